@@ -1,0 +1,17 @@
+#include "xml/XmlParseOptions.h"
+
+#include "xml/XmlEntityTable.h"
+
+CXmlParseOptions g_xmlParseDefaults;
+
+CXmlParseOptions::CXmlParseOptions() : pEntities(&g_xmlEntities) {}
+
+void CXmlParseOptions::SetError(int nCode, qsizetype nPos, const QString& strMessage)
+{
+    if (bError)
+        return;
+    bError = true;
+    nErrorCode = nCode;
+    nErrorPos = nPos;
+    strErrorMessage = strMessage;
+}

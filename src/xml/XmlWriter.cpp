@@ -1,0 +1,118 @@
+// Serialisation of a node tree as XML text (CXmlNode::GetXml).
+
+#include "xml/XmlEntityTable.h"
+#include "xml/XmlNode.h"
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+class CXmlWriter
+{
+public:
+    explicit CXmlWriter(CXmlWriteOptions& options) : m_opt(options) {}
+
+    void Write(CXmlNode& node, QString& out);
+
+private:
+    void WriteLineBreak(QString& out) const;
+    static void WriteTabs(QString& out, int count) { out.resize(out.size() + std::max(count, 0), u'\t'); }
+    void WriteEscaped(const QString& text, QString& out) const;
+
+    CXmlWriteOptions& m_opt;
+};
+
+QString CXmlNode::GetXml(CXmlWriteOptions& options)
+{
+    QString out;
+    CXmlWriter(options).Write(*this, out);
+    return out;
+}
+
+void CXmlWriter::Write(CXmlNode& node, QString& out)
+{
+    if (m_opt.bLineBreaks)
+        WriteLineBreak(out);
+    switch (node.m_kind)
+    {
+    case CXmlNode::Kind::Comment:
+        out += u"<!--"_s + node.m_strText + u"-->"_s;
+        return;
+    case CXmlNode::Kind::CData:
+        out += u"<![CDATA["_s + node.m_strText + u"]]>"_s;
+        return;
+    case CXmlNode::Kind::Element:
+        break;
+    }
+
+    out += u'<';
+    out += node.m_strName;
+    if (!node.m_attributes.empty())
+    {
+        out += u' ';
+        for (const std::unique_ptr<CXmlAttribute>& attr : node.m_attributes)
+        {
+            out += attr->m_strName;
+            out += u'=';
+            out += QLatin1Char(m_opt.chQuote);
+            WriteEscaped(attr->m_strValue, out);
+            out += QLatin1Char(m_opt.chQuote);
+            out += u' ';
+        }
+    }
+    const bool hasChildren = !node.m_children.empty();
+    if (!hasChildren && node.m_strText.isEmpty())
+    {
+        out += u"/>"_s;
+        return;
+    }
+
+    out += u'>';
+    const bool indentChildren = m_opt.bLineBreaks && hasChildren;
+    if (indentChildren)
+        ++m_opt.nIndentDepth;
+    for (const std::unique_ptr<CXmlNode>& child : node.m_children)
+        Write(*child, out);
+    if (!node.m_strText.isEmpty())
+    {
+        if (indentChildren)
+            WriteTabs(out, m_opt.nIndentDepth);
+        // White space read before the end tag is dropped once written, so the
+        // next save does not write these tabs again.
+        const bool onlyLayout = std::all_of(node.m_strText.begin(), node.m_strText.end(),
+                                            [](QChar c) { return c == u'\n' || c == u'\t'; });
+        if (onlyLayout)
+            node.m_strText.clear();
+        WriteEscaped(node.m_strText, out);
+    }
+    if (indentChildren)
+    {
+        out += u"\r\n"_s;
+        WriteTabs(out, m_opt.nIndentDepth - 1);
+    }
+    out += u"</"_s;
+    out += node.m_strName;
+    out += u'>';
+    if (indentChildren)
+        --m_opt.nIndentDepth;
+}
+
+void CXmlWriter::WriteLineBreak(QString& out) const
+{
+    out += u"\r\n"_s;
+    WriteTabs(out, m_opt.nIndentDepth);
+}
+
+// Doubles the escape character, then encodes entities: the parser reverses
+// both steps in the opposite order.
+void CXmlWriter::WriteEscaped(const QString& text, QString& out) const
+{
+    QString escaped = text;
+    const QChar escape(m_opt.chEscape);
+    if (m_opt.chEscape != 0 && text.contains(escape))
+        escaped.replace(escape, QString(2, escape));
+    if (m_opt.bEncodeEntities && m_opt.pEntities)
+        out += m_opt.pEntities->Encode(escaped);
+    else
+        out += escaped;
+}
