@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringView>
-
 #include <vector>
 
 // One character that XML text cannot hold as it stands, with the reference

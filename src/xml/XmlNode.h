@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <QStringView>
-
 #include <memory>
 #include <vector>
 

@@ -4,7 +4,9 @@
 
 CXmlParseOptions g_xmlParseDefaults;
 
-CXmlParseOptions::CXmlParseOptions() : pEntities(&g_xmlEntities) {}
+CXmlParseOptions::CXmlParseOptions() : pEntities(&g_xmlEntities)
+{
+}
 
 void CXmlParseOptions::SetError(int nCode, qsizetype nPos, const QString& strMessage)
 {

@@ -9,11 +9,11 @@ class CXmlEntityTable;
 // is written by the first error only, so parses must not run concurrently.
 struct CXmlParseOptions
 {
-    bool bTrim = false;           // strip white space around texts and values
-    bool bDecodeEntities = true;  // replace entity references by their characters
+    bool bTrim = false;               // strip white space around texts and values
+    bool bDecodeEntities = true;      // replace entity references by their characters
     const CXmlEntityTable* pEntities; // null disables decoding
-    char16_t chEscape = u'\\';    // makes the next character literal; 0 = none
-    bool bForce = false;          // pass over mismatched end tags instead of failing
+    char16_t chEscape = u'\\';        // makes the next character literal; 0 = none
+    bool bForce = false;              // pass over mismatched end tags instead of failing
 
     bool bError = false;
     qsizetype nErrorPos = -1; // offset into the text given to the outermost Load
@@ -29,11 +29,11 @@ struct CXmlParseOptions
 // Error codes kept in CXmlParseOptions::nErrorCode.
 enum EXmlParseError
 {
-    XmlErrorElementNotClosed = 1, // '/' in a start tag without '>' after it
+    XmlErrorElementNotClosed = 1,   // '/' in a start tag without '>' after it
     XmlErrorEndTagUnterminated = 2, // "</name" with no space or '>' after the name
-    XmlErrorEndTagMismatch = 3,   // an end tag names another element
-    XmlErrorAttribute = 4,        // an attribute without a space or '=' anywhere after it
-    XmlErrorTooDeep = 5,          // elements nested deeper than the parser allows
+    XmlErrorEndTagMismatch = 3,     // an end tag names another element
+    XmlErrorAttribute = 4,          // an attribute without a space or '=' anywhere after it
+    XmlErrorTooDeep = 5,            // elements nested deeper than the parser allows
 };
 
 extern CXmlParseOptions g_xmlParseDefaults;

@@ -259,7 +259,7 @@ const QChar* CXmlParser::ReadContent(CXmlNode& node, const QChar* p, int depth)
             {
                 Fail(XmlErrorEndTagMismatch, name,
                      u"'<%1> ... </%2>' is not wel-formed."_s.arg(node.m_strName,
-                                                                   endName.toString()));
+                                                                  endName.toString()));
                 return nullptr;
             }
             p = nameEnd + 1;

@@ -62,8 +62,8 @@ bool ReadUnicodeTextFile(QString& strText, const QString& strPath, bool bBigEndi
     for (; count < units; ++count)
     {
         const uchar* pair = src + 2 * count;
-        const char16_t unit = bBigEndian ? qFromBigEndian<char16_t>(pair)
-                                         : qFromLittleEndian<char16_t>(pair);
+        const char16_t unit =
+            bBigEndian ? qFromBigEndian<char16_t>(pair) : qFromLittleEndian<char16_t>(pair);
         if (unit == 0)
             break;
         dst[count] = unit;

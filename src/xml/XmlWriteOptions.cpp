@@ -4,4 +4,6 @@
 
 CXmlWriteOptions g_xmlWriteDefaults;
 
-CXmlWriteOptions::CXmlWriteOptions() : pEntities(&g_xmlEntities) {}
+CXmlWriteOptions::CXmlWriteOptions() : pEntities(&g_xmlEntities)
+{
+}

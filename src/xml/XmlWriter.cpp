@@ -16,7 +16,10 @@ public:
 
 private:
     void WriteLineBreak(QString& out) const;
-    static void WriteTabs(QString& out, int count) { out.resize(out.size() + std::max(count, 0), u'\t'); }
+    static void WriteTabs(QString& out, int count)
+    {
+        out.resize(out.size() + std::max(count, 0), u'\t');
+    }
     void WriteEscaped(const QString& text, QString& out) const;
 
     CXmlWriteOptions& m_opt;

@@ -9,10 +9,9 @@ bool CXmlWriterImpl::Open(const QString& strPath)
     bool bIsUnicode = false;
     bool bIsBigEndian = false;
     QString strText;
-    const bool bRead =
-        DetectTextEncoding(strPath, bIsUnicode, bIsBigEndian) &&
-        (bIsUnicode ? ReadUnicodeTextFile(strText, strPath, bIsBigEndian)
-                    : ReadAnsiTextFile(strText, strPath));
+    const bool bRead = DetectTextEncoding(strPath, bIsUnicode, bIsBigEndian) &&
+                       (bIsUnicode ? ReadUnicodeTextFile(strText, strPath, bIsBigEndian)
+                                   : ReadAnsiTextFile(strText, strPath));
     if (!bRead)
         m_root.SetName(u"database"_s);
     else if (!m_root.Load(strText, g_xmlParseDefaults))

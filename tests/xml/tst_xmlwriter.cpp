@@ -1,4 +1,7 @@
 #include <QTest>
-class Test : public QObject { Q_OBJECT private slots: void placeholder() { QVERIFY(true); } };
+class Test : public QObject
+{
+    Q_OBJECT private slots : void placeholder() { QVERIFY(true); }
+};
 QTEST_GUILESS_MAIN(Test)
 #include "tst_xmlwriter.moc"
