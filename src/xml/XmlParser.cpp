@@ -43,12 +43,39 @@ public:
     {
     }
 
-    const QChar* LoadNode(CXmlNode& node, const QChar* p, int depth);
+    const QChar* Load(CXmlNode& root);
 
 private:
+    // What reading the start of an element gave: a failure (position null), a
+    // position handed back to the caller (an end tag, an empty element, a
+    // comment attached to the parent), or an element whose content follows.
+    struct Start
+    {
+        const QChar* pos;
+        bool bOpened;
+    };
+    // An element whose content is being read, with whether its text is still
+    // blank (only a blank text is replaced by text found between children). An
+    // element without a name is read like any other but belongs to no parent:
+    // the frame owns it, and it goes when its content is done.
+    struct Frame
+    {
+        CXmlNode* pNode;
+        bool bTextBlank;
+        std::unique_ptr<CXmlNode> pUnnamed;
+    };
+    enum class EndTag
+    {
+        None,
+        Closed,
+        Skipped,
+        Failed,
+    };
+
+    Start ReadStart(CXmlNode& node, const QChar* p, size_t depth);
     const QChar* ReadOpeningConstructs(CXmlNode& node, const QChar* p, bool& attached);
     const QChar* ReadAttributes(CXmlNode& node, const QChar* p);
-    const QChar* ReadContent(CXmlNode& node, const QChar* p, int depth);
+    const QChar* AfterChild(Frame& frame, const QChar* p, EndTag& endTag);
     const QChar* ReadText(QString& target, const QChar* p);
 
     const QChar* SkipBlanks(const QChar* p) const;
@@ -75,54 +102,113 @@ private:
 
 const QChar* CXmlNode::Load(QStringView text, CXmlParseOptions& options)
 {
-    CXmlParser parser(text, options);
-    return parser.LoadNode(*this, text.data(), 1);
+    return CXmlParser(text, options).Load(*this);
 }
 
-const QChar* CXmlParser::LoadNode(CXmlNode& node, const QChar* p, int depth)
+// Reads the root element and its content. Nesting is followed with an explicit
+// stack of open elements, so the depth of the input never decides the depth of
+// the call stack. A child that fails makes every element around it fail; an
+// element whose content runs to the end of the text succeeds there, and so do
+// the elements around it.
+const QChar* CXmlParser::Load(CXmlNode& root)
+{
+    const Start start = ReadStart(root, m_begin, 1);
+    if (!start.bOpened)
+        return start.pos;
+
+    std::vector<Frame> open;
+    open.push_back({&root, IsWhiteText(root.m_strText), nullptr});
+    const QChar* p = start.pos;
+    while (p < m_end)
+    {
+        const QChar* tag = FindFirst(p, [](QChar c) { return c == u'<'; });
+        if (tag == m_end)
+            return nullptr;
+        if (tag + 1 < m_end && tag[1] == u'/')
+            p = tag; // an end tag: loading a child would only hand it back
+        else
+        {
+            CXmlNode& parent = *open.back().pNode;
+            auto child = std::make_unique<CXmlNode>();
+            child->m_pParent = &parent;
+            const Start childStart = ReadStart(*child, tag, open.size() + 1);
+            CXmlNode* pChild = child.get();
+            if (!child->m_strName.isEmpty())
+                parent.AppendChild(std::move(child));
+            if (!childStart.pos)
+                return nullptr;
+            p = childStart.pos;
+            if (childStart.bOpened)
+            {
+                open.push_back({pChild, IsWhiteText(pChild->m_strText), std::move(child)});
+                continue;
+            }
+        }
+
+        // A child handed back its position: an end tag here closes the open
+        // element, whose parent then goes on from after it.
+        EndTag endTag = EndTag::Closed;
+        while (endTag == EndTag::Closed)
+        {
+            p = AfterChild(open.back(), p, endTag);
+            if (endTag == EndTag::Failed)
+                return nullptr;
+            if (endTag == EndTag::Closed)
+            {
+                open.pop_back();
+                if (open.empty())
+                    return p;
+            }
+        }
+    }
+    return p;
+}
+
+// Steps 1 to 8 of loading one element: everything before its content.
+CXmlParser::Start CXmlParser::ReadStart(CXmlNode& node, const QChar* p, size_t depth)
 {
     node.Clear();
     p = FindFirst(p, [](QChar c) { return c == u'<'; });
     if (p == m_end)
-        return nullptr;
+        return {nullptr, false};
     if (p + 1 < m_end && p[1] == u'/')
-        return p; // an end tag belongs to the caller
+        return {p, false}; // an end tag belongs to the caller
 
     bool attached = false;
     p = ReadOpeningConstructs(node, p, attached);
     if (!p || attached)
-        return p;
+        return {p, false};
     if (p == m_end)
-        return nullptr;
+        return {nullptr, false};
 
     if (depth > kMaxNestingDepth)
     {
         Fail(XmlErrorTooDeep, p,
              u"Elements must not be nested more than %1 levels deep."_s.arg(kMaxNestingDepth));
-        return nullptr;
+        return {nullptr, false};
     }
 
     const QChar* nameEnd = FindFirst(p + 1, IsNameEnd);
     if (nameEnd == m_end)
-        return nullptr;
+        return {nullptr, false};
     if (nameEnd > p + 1)
         node.m_strName = Intern(p + 1, nameEnd);
 
     p = ReadAttributes(node, nameEnd);
     if (!p)
-        return nullptr;
+        return {nullptr, false};
     if (*p == u'/')
     {
         if (p + 1 < m_end && p[1] == u'>')
-            return p + 2;
+            return {p + 2, false};
         Fail(XmlErrorElementNotClosed, p + 1, u"Element must be closed."_s);
-        return nullptr;
+        return {nullptr, false};
     }
 
     ++p; // past '>'
     if (IsWhiteText(node.m_strText))
         p = ReadText(node.m_strText, p);
-    return ReadContent(node, p, depth);
+    return {p, true};
 }
 
 // Skips processing instructions before the element; a comment or CDATA section
@@ -217,59 +303,42 @@ const QChar* CXmlParser::ReadAttributes(CXmlNode& node, const QChar* p)
     }
 }
 
-// Reads child nodes, the element's text and its end tag. Returns the position
-// after the end tag, or the end of the text when it ends inside the element.
-const QChar* CXmlParser::ReadContent(CXmlNode& node, const QChar* p, int depth)
+// What follows a child of the open element: its end tag, another element's
+// end tag (skipped when forced, an error otherwise), or text that replaces a
+// blank text of the element.
+const QChar* CXmlParser::AfterChild(Frame& frame, const QChar* p, EndTag& endTag)
 {
-    bool textBlank = IsWhiteText(node.m_strText);
-    while (p < m_end)
+    CXmlNode& node = *frame.pNode;
+    endTag = EndTag::None;
+    if (StartsWith(p, u"</"))
     {
-        // Where an end tag comes next, loading a child would find nothing but
-        // hand the position back; skip creating one.
-        const QChar* tag = FindFirst(p, [](QChar c) { return c == u'<'; });
-        if (tag == m_end)
+        const QChar* name = SkipBlanks(p + 2);
+        const QChar* nameEnd = FindFirst(name, [](QChar c) { return c == u' ' || c == u'>'; });
+        if (nameEnd == m_end)
+        {
+            Fail(XmlErrorEndTagUnterminated, name,
+                 u"it must be closed with </%1>"_s.arg(node.m_strName));
+            endTag = EndTag::Failed;
             return nullptr;
-        if (tag + 1 < m_end && tag[1] == u'/')
-            p = tag;
+        }
+        const QStringView endName(name, nameEnd);
+        if (endName == node.m_strName)
+            endTag = EndTag::Closed;
+        else if (m_opt.bForce)
+            endTag = EndTag::Skipped;
         else
         {
-            auto child = std::make_unique<CXmlNode>();
-            child->m_pParent = &node;
-            p = LoadNode(*child, tag, depth + 1);
-            if (!child->m_strName.isEmpty())
-                node.m_children.push_back(std::move(child));
-            if (!p)
-                return nullptr;
+            Fail(XmlErrorEndTagMismatch, name,
+                 u"'<%1> ... </%2>' is not wel-formed."_s.arg(node.m_strName, endName.toString()));
+            endTag = EndTag::Failed;
+            return nullptr;
         }
-
-        if (StartsWith(p, u"</"))
-        {
-            const QChar* name = SkipBlanks(p + 2);
-            const QChar* nameEnd = FindFirst(name, [](QChar c) { return c == u' ' || c == u'>'; });
-            if (nameEnd == m_end)
-            {
-                Fail(XmlErrorEndTagUnterminated, name,
-                     u"it must be closed with </%1>"_s.arg(node.m_strName));
-                return nullptr;
-            }
-            const QStringView endName(name, nameEnd);
-            if (endName == node.m_strName)
-                return nameEnd + 1;
-            if (!m_opt.bForce)
-            {
-                Fail(XmlErrorEndTagMismatch, name,
-                     u"'<%1> ... </%2>' is not wel-formed."_s.arg(node.m_strName,
-                                                                  endName.toString()));
-                return nullptr;
-            }
-            p = nameEnd + 1;
-            continue;
-        }
-        if (textBlank && p < m_end && *p != u'<')
-        {
-            p = ReadText(node.m_strText, p);
-            textBlank = IsWhiteText(node.m_strText);
-        }
+        return nameEnd + 1;
+    }
+    if (frame.bTextBlank && p < m_end && *p != u'<')
+    {
+        p = ReadText(node.m_strText, p);
+        frame.bTextBlank = IsWhiteText(node.m_strText);
     }
     return p;
 }

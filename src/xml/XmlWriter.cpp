@@ -12,9 +12,11 @@ class CXmlWriter
 public:
     explicit CXmlWriter(CXmlWriteOptions& options) : m_opt(options) {}
 
-    void Write(CXmlNode& node, QString& out);
+    void Write(CXmlNode& root, QString& out);
 
 private:
+    bool WriteStart(CXmlNode& node, QString& out);
+    void WriteEnd(CXmlNode& node, QString& out);
     void WriteLineBreak(QString& out) const;
     static void WriteTabs(QString& out, int count)
     {
@@ -32,7 +34,32 @@ QString CXmlNode::GetXml(CXmlWriteOptions& options)
     return out;
 }
 
-void CXmlWriter::Write(CXmlNode& node, QString& out)
+// Walks the tree with an explicit stack of open elements and the index of the
+// next child of each, so that a deep tree cannot exhaust the call stack.
+void CXmlWriter::Write(CXmlNode& root, QString& out)
+{
+    std::vector<std::pair<CXmlNode*, size_t>> open;
+    if (WriteStart(root, out))
+        open.emplace_back(&root, 0);
+    while (!open.empty())
+    {
+        auto& [node, next] = open.back();
+        if (next < node->m_children.size())
+        {
+            CXmlNode* child = node->m_children[next++].get();
+            if (WriteStart(*child, out))
+                open.emplace_back(child, 0);
+            continue;
+        }
+        WriteEnd(*node, out);
+        open.pop_back();
+    }
+}
+
+// Writes a comment, a CDATA section, an empty element or the start tag of an
+// element with content; true in the last case, when its content and end tag
+// are still to come.
+bool CXmlWriter::WriteStart(CXmlNode& node, QString& out)
 {
     if (m_opt.bLineBreaks)
         WriteLineBreak(out);
@@ -40,10 +67,10 @@ void CXmlWriter::Write(CXmlNode& node, QString& out)
     {
     case CXmlNode::Kind::Comment:
         out += u"<!--"_s + node.m_strText + u"-->"_s;
-        return;
+        return false;
     case CXmlNode::Kind::CData:
         out += u"<![CDATA["_s + node.m_strText + u"]]>"_s;
-        return;
+        return false;
     case CXmlNode::Kind::Element:
         break;
     }
@@ -63,19 +90,21 @@ void CXmlWriter::Write(CXmlNode& node, QString& out)
             out += u' ';
         }
     }
-    const bool hasChildren = !node.m_children.empty();
-    if (!hasChildren && node.m_strText.isEmpty())
+    if (node.m_children.empty() && node.m_strText.isEmpty())
     {
         out += u"/>"_s;
-        return;
+        return false;
     }
-
     out += u'>';
-    const bool indentChildren = m_opt.bLineBreaks && hasChildren;
-    if (indentChildren)
+    if (m_opt.bLineBreaks && !node.m_children.empty())
         ++m_opt.nIndentDepth;
-    for (const std::unique_ptr<CXmlNode>& child : node.m_children)
-        Write(*child, out);
+    return true;
+}
+
+// Writes the element's text after its children, then its end tag.
+void CXmlWriter::WriteEnd(CXmlNode& node, QString& out)
+{
+    const bool indentChildren = m_opt.bLineBreaks && !node.m_children.empty();
     if (!node.m_strText.isEmpty())
     {
         if (indentChildren)

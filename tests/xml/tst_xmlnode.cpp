@@ -101,8 +101,8 @@ void TestXmlNode::clearKeepsNameAndText()
     QCOMPARE(DumpXml(*root), u"r\"t\""_s);
 }
 
-// A tree built by hand may be far deeper than any parse allows; releasing
-// and searching it must not recurse once per level.
+// A tree built by hand may be far deeper than any parse allows; releasing,
+// searching and writing it must not recurse once per level.
 void TestXmlNode::releasesVeryDeepTree()
 {
     auto root = std::make_unique<CXmlNode>(u"root"_s, QString());
@@ -111,6 +111,14 @@ void TestXmlNode::releasesVeryDeepTree()
         node = node->AppendChild(CreateNode(u"n"_s));
     node->AppendChild(CreateNode(u"leaf"_s));
     QCOMPARE(root->Find(u"leaf"), node->Children().front().get());
+
+    CXmlWriteOptions options;
+    options.bLineBreaks = false;
+    const QString xml = root->GetXml(options);
+    QCOMPARE(xml.size(), 13 + 1000000 * 7 + 7);
+    QVERIFY(xml.startsWith(u"<root><n><n>"));
+    QVERIFY(xml.contains(u"<n><n><leaf/></n></n>"));
+    QVERIFY(xml.endsWith(u"</n></n></root>"));
     root.reset();
 }
 

@@ -63,6 +63,8 @@ void TestXmlParser::parsesDocument_data()
         << u"<a v=\" x \"> y </a>"_s << u"a[v= x ]\" y \""_s;
     QTest::newRow("names are case-sensitive, tags nest")
         << u"<A><a>1</a><B><b/></B></A>"_s << u"A{a\"1\" B{b}}"_s;
+    QTest::newRow("element without a name is read and dropped")
+        << u"<a>< x=\"1\"><b/></><c/></a>"_s << u"a{c}"_s;
     QTest::newRow("library shape")
         << u"<database>\n\t<professions>\n\t\t<profession name=\"Nurse\" >\n"
            u"\t\t\t<section name=\"Skills\" >\n\t\t\t\t<item>A &amp; B</item>\n"
@@ -211,6 +213,12 @@ void TestXmlParser::boundsNestingDepth()
     }
     QCOMPARE(depth, 10000);
     QCOMPARE(deepest->GetText(), u"x"_s);
+
+    // The deepest tree a parse gives is written and read back as it was.
+    CXmlWriteOptions writeOptions;
+    CXmlNode reread;
+    QVERIFY(reread.Load(root.GetXml(writeOptions), options));
+    QCOMPARE(reread.Find(u"a")->GetChildren().size(), size_t(1));
 
     QVERIFY(!root.Load(nested(10001), options));
     QCOMPARE(options.nErrorCode, int(XmlErrorTooDeep));
