@@ -1,0 +1,28 @@
+#include "platform/ConsoleUserInterface.h"
+
+#include <cstdio>
+
+EMessageAnswer CConsoleUserInterface::ShowMessage(int nId, EMessageIcon icon,
+                                                  EMessageButtons buttons, const QStringList& args)
+{
+    return ShowText(FormatMessage(nId, args), icon, buttons);
+}
+
+// Nobody can answer a question here, so it counts as declined.
+EMessageAnswer CConsoleUserInterface::ShowText(const QString& strText, EMessageIcon,
+                                               EMessageButtons buttons)
+{
+    std::fputs(strText.toUtf8().constData(), stderr);
+    std::fputc('\n', stderr);
+    switch (buttons)
+    {
+    case EMessageButtons::Ok:
+        return EMessageAnswer::Ok;
+    case EMessageButtons::OkCancel:
+    case EMessageButtons::YesNoCancel:
+        return EMessageAnswer::Cancel;
+    case EMessageButtons::YesNo:
+        return EMessageAnswer::No;
+    }
+    return EMessageAnswer::Cancel;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/UserInterface.h"
+
+// The services of a program without a window: messages go to standard error
+// and every dialog counts as cancelled. Also what UserInterface() gives before
+// the application installs its own.
+class CConsoleUserInterface : public IUserInterfaceServices
+{
+public:
+    EMessageAnswer ShowMessage(int nId, EMessageIcon icon, EMessageButtons buttons,
+                               const QStringList& args) override;
+    EMessageAnswer ShowText(const QString& strText, EMessageIcon icon,
+                            EMessageButtons buttons) override;
+    bool GetOpenFileName(const CFileDialogRequest&, QString&) override { return false; }
+    bool GetSaveFileName(const CFileDialogRequest&, QString&) override { return false; }
+    bool BrowseForFolder(const QString&, QString&) override { return false; }
+    bool ShowPrintDialog(QPrinter&) override { return false; }
+    bool ChooseProfession(const QStringList&, QString&) override { return false; }
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QPrinter;
+
+// Everything the program shows or asks modally goes through this interface:
+// message boxes by string number, questions, file and folder dialogs, the
+// print dialog and the profession choice. The application installs the Qt
+// implementation; tests install a scripted fake, so no test waits on a dialog.
+
+enum class EMessageIcon
+{
+    Error,
+    Warning,
+    Information,
+    Question,
+};
+
+enum class EMessageButtons
+{
+    Ok,
+    OkCancel,
+    YesNo,
+    YesNoCancel,
+};
+
+enum class EMessageAnswer
+{
+    Ok,
+    Cancel,
+    Yes,
+    No,
+};
+
+// An open or save file dialog: its title, its filter ("Name (*.ext)" entries
+// separated by ";;"), the extension added to a name typed without one, and
+// the folder or file it starts at.
+struct CFileDialogRequest
+{
+    QString strTitle;
+    QString strFilter;
+    QString strDefaultExt;
+    QString strInitialPath;
+};
+
+class IUserInterfaceServices
+{
+public:
+    virtual ~IUserInterfaceServices() = default;
+
+    // Shows string-table text nId, its "%s" markers replaced by args in order.
+    virtual EMessageAnswer ShowMessage(int nId, EMessageIcon icon,
+                                       EMessageButtons buttons = EMessageButtons::Ok,
+                                       const QStringList& args = {}) = 0;
+    // Shows a text that is already composed (e.g. a list of missing fields).
+    virtual EMessageAnswer ShowText(const QString& strText, EMessageIcon icon,
+                                    EMessageButtons buttons = EMessageButtons::Ok) = 0;
+    // False when the user cancels; otherwise strPath holds the chosen file.
+    virtual bool GetOpenFileName(const CFileDialogRequest& request, QString& strPath) = 0;
+    virtual bool GetSaveFileName(const CFileDialogRequest& request, QString& strPath) = 0;
+    // Starts at strFolder; false when the user cancels, otherwise the choice.
+    virtual bool BrowseForFolder(const QString& strTitle, QString& strFolder) = 0;
+    // Lets the user set up printer; false when the user cancels.
+    virtual bool ShowPrintDialog(QPrinter& printer) = 0;
+    // Offers the professions of the library; false when the user cancels.
+    virtual bool ChooseProfession(const QStringList& professions, QString& strChosen) = 0;
+};
+
+// The services the program uses; set once at start-up (and by tests).
+IUserInterfaceServices& UserInterface();
+void SetUserInterface(IUserInterfaceServices* pServices);
+
+// The text that ShowMessage shows for nId and args: the string-table text with
+// each "%s" replaced by the next argument.
+QString FormatMessage(int nId, const QStringList& args = {});

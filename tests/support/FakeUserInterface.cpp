@@ -1,0 +1,94 @@
+#include "FakeUserInterface.h"
+
+CFakeUserInterface::CFakeUserInterface() : m_pPrevious(&UserInterface())
+{
+    SetUserInterface(this);
+}
+
+CFakeUserInterface::~CFakeUserInterface()
+{
+    SetUserInterface(m_pPrevious);
+}
+
+EMessageAnswer CFakeUserInterface::ShowMessage(int nId, EMessageIcon icon, EMessageButtons buttons,
+                                               const QStringList& args)
+{
+    const EMessageAnswer answer = ShowText(FormatMessage(nId, args), icon, buttons);
+    m_messages.last().nId = nId;
+    m_messages.last().args = args;
+    return answer;
+}
+
+EMessageAnswer CFakeUserInterface::ShowText(const QString& strText, EMessageIcon icon,
+                                            EMessageButtons buttons)
+{
+    m_messages.append({0, icon, buttons, {}, strText});
+    if (buttons == EMessageButtons::Ok)
+        return EMessageAnswer::Ok;
+    if (m_answers.empty())
+    {
+        ++m_nUnscripted;
+        return buttons == EMessageButtons::YesNo ? EMessageAnswer::No : EMessageAnswer::Cancel;
+    }
+    const EMessageAnswer answer = m_answers.front();
+    m_answers.pop_front();
+    return answer;
+}
+
+bool CFakeUserInterface::NextPath(std::deque<std::optional<QString>>& queue, QString& strPath)
+{
+    if (queue.empty())
+    {
+        ++m_nUnscripted;
+        return false;
+    }
+    const std::optional<QString> next = queue.front();
+    queue.pop_front();
+    if (!next)
+        return false;
+    strPath = *next;
+    return true;
+}
+
+bool CFakeUserInterface::GetOpenFileName(const CFileDialogRequest& request, QString& strPath)
+{
+    m_fileRequests.append(request);
+    return NextPath(m_fileNames, strPath);
+}
+
+bool CFakeUserInterface::GetSaveFileName(const CFileDialogRequest& request, QString& strPath)
+{
+    m_fileRequests.append(request);
+    return NextPath(m_fileNames, strPath);
+}
+
+bool CFakeUserInterface::BrowseForFolder(const QString&, QString& strFolder)
+{
+    return NextPath(m_folders, strFolder);
+}
+
+bool CFakeUserInterface::ShowPrintDialog(QPrinter&)
+{
+    if (m_printAnswers.empty())
+    {
+        ++m_nUnscripted;
+        return false;
+    }
+    const bool answer = m_printAnswers.front();
+    m_printAnswers.pop_front();
+    return answer;
+}
+
+bool CFakeUserInterface::ChooseProfession(const QStringList& professions, QString& strChosen)
+{
+    m_professionOffers.append(professions);
+    return NextPath(m_professions, strChosen);
+}
+
+QList<int> CFakeUserInterface::MessageIds() const
+{
+    QList<int> ids;
+    for (const CMessage& message : m_messages)
+        ids.append(message.nId);
+    return ids;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/UserInterface.h"
+
+#include <QList>
+#include <deque>
+#include <optional>
+
+// Scripted user-interface services for tests. Every message is recorded with
+// its number, icon, buttons and text; questions and dialogs take their answers
+// from queues filled by the test. An unscripted question is answered with the
+// cancelling choice and counted, so a test can check that none was asked.
+class CFakeUserInterface : public IUserInterfaceServices
+{
+public:
+    struct CMessage
+    {
+        int nId = 0; // 0 for a composed text
+        EMessageIcon icon = EMessageIcon::Error;
+        EMessageButtons buttons = EMessageButtons::Ok;
+        QStringList args;
+        QString strText;
+    };
+
+    // Installs itself as the program's services and restores the previous
+    // ones when destroyed.
+    CFakeUserInterface();
+    ~CFakeUserInterface() override;
+
+    EMessageAnswer ShowMessage(int nId, EMessageIcon icon, EMessageButtons buttons,
+                               const QStringList& args) override;
+    EMessageAnswer ShowText(const QString& strText, EMessageIcon icon,
+                            EMessageButtons buttons) override;
+    bool GetOpenFileName(const CFileDialogRequest& request, QString& strPath) override;
+    bool GetSaveFileName(const CFileDialogRequest& request, QString& strPath) override;
+    bool BrowseForFolder(const QString& strTitle, QString& strFolder) override;
+    bool ShowPrintDialog(QPrinter& printer) override;
+    bool ChooseProfession(const QStringList& professions, QString& strChosen) override;
+
+    // The numbers of the messages shown, in order (0 for composed texts).
+    QList<int> MessageIds() const;
+
+    QList<CMessage> m_messages;
+    std::deque<EMessageAnswer> m_answers;
+    // std::nullopt stands for a cancelled dialog.
+    std::deque<std::optional<QString>> m_fileNames;
+    std::deque<std::optional<QString>> m_folders;
+    std::deque<std::optional<QString>> m_professions;
+    std::deque<bool> m_printAnswers;
+
+    QList<CFileDialogRequest> m_fileRequests;
+    QList<QStringList> m_professionOffers;
+    int m_nUnscripted = 0;
+
+private:
+    bool NextPath(std::deque<std::optional<QString>>& queue, QString& strPath);
+
+    IUserInterfaceServices* m_pPrevious;
+};
