@@ -1,0 +1,44 @@
+#pragma once
+
+#include "xml/XmlNode.h"
+
+#include <QStringList>
+#include <QStringView>
+
+// Element and attribute names of the professions library file, and the
+// lookups its readers and writers share.
+namespace XmlLibrary
+{
+inline constexpr QStringView kRoot = u"database";
+inline constexpr QStringView kProfessions = u"professions";
+inline constexpr QStringView kProfession = u"profession";
+inline constexpr QStringView kSection = u"section";
+inline constexpr QStringView kItem = u"item";
+inline constexpr QStringView kReferences = u"references";
+inline constexpr QStringView kDegrees = u"degrees";
+inline constexpr QStringView kSchools = u"schools";
+inline constexpr QStringView kSections = u"sections";
+inline constexpr QStringView kTitle = u"title";
+inline constexpr QStringView kName = u"name";
+
+enum class ELookup
+{
+    Found,
+    NotFound,
+    Nameless, // an element without a name came first: the library is corrupted
+};
+
+struct CLookup
+{
+    ELookup result = ELookup::NotFound;
+    CXmlNode* pNode = nullptr;
+};
+
+// The first child of pParent named strElement whose "name" attribute equals
+// strName. One without a "name" attribute met before the match stops the
+// search: a library like that cannot be trusted to answer by name.
+CLookup FindNamed(const CXmlNode* pParent, QStringView strElement, const QString& strName);
+
+// The texts of the direct children named strChild, as they stand.
+QStringList ChildTexts(const CXmlNode& parent, QStringView strChild = kItem);
+} // namespace XmlLibrary

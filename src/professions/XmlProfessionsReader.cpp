@@ -1,0 +1,100 @@
+#include "professions/XmlProfessionsReader.h"
+
+#include "professions/XmlLibrarySchema.h"
+#include "xml/XmlTextFiles.h"
+
+using namespace XmlLibrary;
+
+bool CXmlProfessionsReader::Open(const QString& strPath)
+{
+    bool bLoaded = false;
+    if (!LoadXmlFile(strPath, m_root, bLoaded, m_strPath))
+        return false;
+    m_professions = m_root.Find(kProfessions);
+    // A file without professions is not a library: it does not count as open.
+    m_bLoaded = m_professions != nullptr;
+    return m_bLoaded;
+}
+
+bool CXmlProfessionsReader::GetProfessions(QStringList& professions)
+{
+    if (!m_professions)
+        return false;
+    QStringList names;
+    for (const std::unique_ptr<CXmlNode>& child : m_professions->Children())
+    {
+        if (child->GetName() != kProfession)
+            continue;
+        const CXmlAttribute* pName = child->GetAttr(kName);
+        if (!pName || pName->GetValue().isEmpty())
+            return false;
+        names.append(pName->GetValue());
+    }
+    professions = std::move(names);
+    return true;
+}
+
+CXmlNode* CXmlProfessionsReader::FindProfession(const QString& strProfession) const
+{
+    return FindNamed(m_professions, kProfession, strProfession).pNode;
+}
+
+bool CXmlProfessionsReader::GetSections(const QString& strProfession, QStringList& sections)
+{
+    const CXmlNode* pProfession = FindProfession(strProfession);
+    if (!pProfession)
+        return false;
+    sections.clear();
+    for (const std::unique_ptr<CXmlNode>& child : pProfession->Children())
+    {
+        if (child->GetName() != kSection)
+            continue;
+        const CXmlAttribute* pName = child->GetAttr(kName);
+        sections.append(pName ? pName->GetValue() : QString());
+    }
+    return true;
+}
+
+bool CXmlProfessionsReader::GetItems(const QString& strProfession, const QString& strSection,
+                                     QStringList& items)
+{
+    const CXmlNode* pSection = FindNamed(FindProfession(strProfession), kSection, strSection).pNode;
+    if (!pSection)
+        return false;
+    items.clear();
+    for (const QString& strItem : ChildTexts(*pSection))
+    {
+        const QString strTrimmed = strItem.trimmed();
+        if (!strTrimmed.isEmpty())
+            items.append(strTrimmed);
+    }
+    return true;
+}
+
+bool CXmlProfessionsReader::GetSharedList(QStringView strList, QStringList& items) const
+{
+    const CXmlNode* pList = m_bLoaded ? m_root.Find(strList) : nullptr;
+    if (!pList)
+        return false;
+    items = ChildTexts(*pList);
+    return true;
+}
+
+bool CXmlProfessionsReader::GetReferences(QStringList& references)
+{
+    return GetSharedList(kReferences, references);
+}
+
+bool CXmlProfessionsReader::GetDegrees(QStringList& degrees)
+{
+    degrees.clear();
+    GetSharedList(kDegrees, degrees);
+    return true;
+}
+
+bool CXmlProfessionsReader::GetSchools(QStringList& schools)
+{
+    schools.clear();
+    GetSharedList(kSchools, schools);
+    return true;
+}

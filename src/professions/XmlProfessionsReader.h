@@ -1,0 +1,30 @@
+#pragma once
+
+#include "professions/ProfessionsReader.h"
+#include "xml/XmlNode.h"
+
+// Reads a professions library file. The whole file is parsed at Open; the
+// lists are found anywhere below the root, the first in document order.
+class CXmlProfessionsReader : public CProfessionsReader
+{
+public:
+    bool Open(const QString& strPath) override;
+    bool IsOpen() const override { return m_bLoaded; }
+    bool Close() override { return m_bLoaded; }
+    bool GetProfessions(QStringList& professions) override;
+    bool GetSections(const QString& strProfession, QStringList& sections) override;
+    bool GetItems(const QString& strProfession, const QString& strSection,
+                  QStringList& items) override;
+    bool GetReferences(QStringList& references) override;
+    bool GetDegrees(QStringList& degrees) override;
+    bool GetSchools(QStringList& schools) override;
+
+private:
+    CXmlNode* FindProfession(const QString& strProfession) const;
+    bool GetSharedList(QStringView strList, QStringList& items) const;
+
+    CXmlNode m_root;
+    bool m_bLoaded = false;
+    QString m_strPath;
+    CXmlNode* m_professions = nullptr;
+};
