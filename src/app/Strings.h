@@ -2,16 +2,113 @@
 
 #include <QString>
 
-// The string table: every text the program shows, by its number. Texts are
-// kept exactly as the program shows them.
+// The program's texts by number. Texts are kept exactly as the program shows
+// them: line feeds and tabs, "%s" and "%d" markers, ampersands that mark
+// accelerators, and the spelling of the original.
+//
+// Three kinds of resource carry texts, and one command number may carry two
+// of them (a menu item text and a prompt), so each kind has its own lookup:
+// - the string table (LoadString): messages, tab captions, program strings and
+//   the prompts of commands. A prompt is the status-bar text, then a line feed
+//   and the tooltip, where the command has a tooltip;
+// - menu items (LoadMenuText), by command number;
+// - window captions (LoadCaption): dialogs by template number, and the two help
+//   windows by the command that opens them.
 
 enum EStringId : int
 {
+    // Program strings
+    IDS_TOOLBAR_STANDARD = 124,  // window text of the toolbar
+    IDS_TOOLBAR_CUSTOMIZE = 125, // customize button of user toolbars
+    IDR_MAINFRAME = 128,     // document template string: title, name, filter, extension, file type
+    IDS_EDIT_MENU = 306,     // caption of the "Edit" context menu
+    IDS_UNITED_STATES = 149, // the country for which a state is required
+    IDS_APP_TITLE = 57344,
+
+    // Tab captions of the résumé pages (Contact Info is the caption of its dialog)
+    IDS_TAB_SUMMARY = 126,
+    IDS_TAB_OBJECTIVE = 129,
+    IDS_TAB_SKILLS = 130,
+    IDS_TAB_PERSONAL_INFO = 131,
+    IDS_TAB_REFERENCES = 132,
+    IDS_TAB_EDUCATION = 133,
+    IDS_TAB_EXPERIENCE = 134,
+    IDS_TAB_PREVIEW = 135,
+
+    // Messages and questions
+    IDS_ONLY_ONE_ITEM = 127,
+    IDS_PROFESSIONS_IMPORTED = 136, // "%d": the number of professions
     IDS_SETTINGS_CORRUPTED = 137,
     IDS_DATABASE_NOT_FOUND = 138,
     IDS_DATABASE_CORRUPTED = 139,
+    IDS_RESUME_WRITE_ERROR = 140,
     IDS_TEMPLATE_READ_ERROR = 141,
+    IDS_IMPORT_FILE_NOT_FOUND = 142,
+    IDS_IMPORT_FILE_INVALID = 143,
+    IDS_WORD_REQUIRED = 144,
+    IDS_LIBRARY_READ_ERROR = 145,  // "%s": the file name
+    IDS_LIBRARY_WRITE_ERROR = 146, // "%s": the full path
+    IDS_SAVE_CHANGES = 147,        // "%s": the file name, or "Untitled"
+    IDS_REMOVE_PROFESSION = 148,
+
+    // Main menu commands with a prompt (and a menu item text)
+    ID_FILE_NEW = 57600,
+    ID_FILE_OPEN = 57601,
+    ID_FILE_SAVE = 57603,
+    ID_FILE_SAVE_AS = 57604,
+    ID_FILE_SAVE_RESUME = 32771,
+    ID_FILE_PRINT = 57607,
+    ID_FILE_MRU_FILE1 = 57616,
+    ID_APP_EXIT = 57665,
+    ID_VIEW_TOOLBAR = 59392,
+    ID_VIEW_STATUS_BAR = 59393,
+    ID_PROFESSIONS_LIBRARY = 32772,
+    ID_PROFESSIONS_IMPORT = 32773,
+    ID_PROFESSIONS_EDITOR = 32774,
+    ID_APP_ABOUT = 57664,
+
+    // Main menu commands without a prompt (menu item text only; the two help
+    // commands also give the caption of the help window they open)
+    ID_TOOLS_OPTIONS = 32777,
+    ID_TOOLS_UPDATE = 1728,
+    ID_HELP_HOW_TO_USE = 1730,
+    ID_HELP_CONTRIBUTE = 1731,
+    ID_LINKS_PLACEHOLDER = 1706, // the item of menu 1727 that marks the links menu
+
+    // Profession editor menu (menu item text only)
+    ID_EDITOR_FILE_NEW = 32783,
+    ID_EDITOR_FILE_OPEN = 32784,
+    ID_EDITOR_FILE_SAVE = 32786,
+    ID_EDITOR_FILE_SAVE_AS = 32788,
+    ID_EDITOR_FILE_EXIT = 32806,
+    ID_EDITOR_EDIT_CUT = 32799,
+    ID_EDITOR_EDIT_COPY = 32800,
+    ID_EDITOR_EDIT_PASTE = 32801,
+    ID_EDITOR_EDIT_DELETE = 32802,
+
+    // Status bar indicators
+    ID_INDICATOR_CAPS = 0xE701,
+    ID_INDICATOR_NUM = 0xE702,
+    ID_INDICATOR_SCRL = 0xE703,
+
+    // Dialog captions
+    IDD_ABOUTBOX = 100,
+    IDD_CONTACT_INFO = 313, // also the tab caption of the contact page
+    IDD_SELECT_PROFESSION = 322,
+    IDD_ADD_EDUCATION = 326, // replaced at run time by "Add Item" or "Edit Item"
+    IDD_ADD_EXPERIENCE = 330,
+    IDD_OPTIONS = 333,
+    IDD_PROFESSION_EDITOR = 338,
+    IDD_ADD_NEW_PROFESSION = 343,
 };
 
-// The text with that number; an empty text for a number the table lacks.
+// The string-table text with that number; an empty text for a number the table
+// lacks (also for a command without a prompt).
 QString LoadString(int nId);
+
+// The menu item text of command nCommandId; an empty text when no menu shows it.
+QString LoadMenuText(int nCommandId);
+
+// The caption of dialog nId, or of the help window that command nId opens; an
+// empty text for any other number.
+QString LoadCaption(int nId);

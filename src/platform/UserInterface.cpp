@@ -27,8 +27,9 @@ QString FormatMessage(int nId, const QStringList& args)
     qsizetype nArg = 0;
     for (qsizetype i = 0; i < strTemplate.size(); ++i)
     {
-        if (strTemplate.at(i) == u'%' && i + 1 < strTemplate.size() &&
-            strTemplate.at(i + 1) == u's' && nArg < args.size())
+        const bool bMarker = strTemplate.at(i) == u'%' && i + 1 < strTemplate.size() &&
+                             (strTemplate.at(i + 1) == u's' || strTemplate.at(i + 1) == u'd');
+        if (bMarker && nArg < args.size())
         {
             strText += args.at(nArg++);
             ++i;

@@ -50,7 +50,8 @@ class IUserInterfaceServices
 public:
     virtual ~IUserInterfaceServices() = default;
 
-    // Shows string-table text nId, its "%s" markers replaced by args in order.
+    // Shows string-table text nId, its "%s" and "%d" markers replaced by args
+    // in order.
     virtual EMessageAnswer ShowMessage(int nId, EMessageIcon icon,
                                        EMessageButtons buttons = EMessageButtons::Ok,
                                        const QStringList& args = {}) = 0;
@@ -73,5 +74,5 @@ IUserInterfaceServices& UserInterface();
 void SetUserInterface(IUserInterfaceServices* pServices);
 
 // The text that ShowMessage shows for nId and args: the string-table text with
-// each "%s" replaced by the next argument.
+// each "%s" or "%d" replaced by the next argument.
 QString FormatMessage(int nId, const QStringList& args = {});

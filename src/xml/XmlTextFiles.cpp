@@ -1,10 +1,10 @@
 #include "xml/XmlTextFiles.h"
 
 #include "platform/AnsiText.h"
+#include "platform/SaveFile.h"
 #include "xml/XmlNode.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace
@@ -81,15 +81,7 @@ bool WriteUnicodeTextFile(const QString& strText, const QString& strPath)
     bytes[1] = char(0xFE);
     qToLittleEndian<char16_t>(strText.utf16(), strText.size(), bytes.data() + 2);
 
-    QSaveFile file(strPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size())
-    {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileAtomically(strPath, bytes);
 }
 
 bool LoadXmlFile(const QString& strPath, CXmlNode& root, bool& bLoaded, QString& strLoadedPath)

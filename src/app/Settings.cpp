@@ -1,0 +1,178 @@
+#include "app/Settings.h"
+
+#include "app/Strings.h"
+#include "platform/Paths.h"
+#include "platform/ProfileValues.h"
+#include "platform/UserInterface.h"
+#include "professions/XmlSectionTitlesReaderWriter.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace
+{
+// Names of the values in the settings store.
+const QString kDatabaseNameValue = u"DatabaseName"_s;
+const QString kResumeFolderValue = u"ResumeFolder"_s;
+const QString kUpdateUrlValue = u"UpdateUrl"_s;
+const QString kHowToUseValue = u"HowToUseFileName"_s;
+const QString kContributeValue = u"ContributeFileName"_s;
+const QString kLinkCountValue = u"KavelloLinkCount"_s;
+
+// Defaults.
+const QString kDefaultDatabaseName = u"Database.xml"_s;
+const QString kDefaultHowToUse = u"Help How-to-use.rtf"_s;
+const QString kDefaultContribute = u"Help Contribute.rtf"_s;
+const QString kHomeHost = u"vitaforge.example"_s;
+const QString kHomeUrl = u"https://vitaforge.example/"_s;
+const QString kDefaultUpdateUrl = u"https://vitaforge.example/download"_s;
+constexpr int kDefaultLinkCount = 7;
+
+// The maker's pages offered in the links menu, "label\nURL".
+const QStringList kDefaultLinks = {
+    u"&Training Courses\nhttps://vitaforge.example/courses"_s,
+    u"&Internships\nhttps://vitaforge.example/internships"_s,
+    u"T&estimonials\nhttps://vitaforge.example/testimonials"_s,
+    u"&Videos\nhttps://vitaforge.example/videos"_s,
+    u"&Blog\nhttps://vitaforge.example/blog"_s,
+    u"&Publications\nhttps://vitaforge.example/publications"_s,
+    u"&Contact Us\nhttps://vitaforge.example/contact"_s,
+};
+
+QString LinkValueName(int nNumber)
+{
+    return u"KavelloLink%1"_s.arg(nNumber);
+}
+} // namespace
+
+CSettings& CSettings::Instance()
+{
+    static CSettings* pInstance = []
+    {
+        auto* pSettings = new CSettings; // lives until the process ends
+        pSettings->EnsureDatabaseName();
+        return pSettings;
+    }();
+    return *pInstance;
+}
+
+CSettings::CSettings() : m_strProgramFolder(ProgramFolder())
+{
+}
+
+void CSettings::EnsureDatabaseName()
+{
+    if (ReadProfileString(kDatabaseNameValue, QString()).isEmpty())
+        WriteProfileString(kDatabaseNameValue, kDefaultDatabaseName);
+}
+
+bool CSettings::Load()
+{
+    m_strDatabaseName = ReadProfileString(kDatabaseNameValue, kDefaultDatabaseName);
+    {
+        CXMLSectionTitlesReaderWriter titles;
+        if (!titles.Open(GetDatabasePath()))
+        {
+            UserInterface().ShowMessage(IDS_DATABASE_NOT_FOUND, EMessageIcon::Error);
+            return false;
+        }
+        const bool bRead = titles.ReadAll(m_sectionTitles);
+        titles.Close();
+        if (!bRead)
+            return false;
+    }
+    LoadLinks();
+    m_strResumeFolder = ReadProfileString(kResumeFolderValue, GetDefaultResumeFolder());
+    m_strUpdateUrl = ReadProfileString(kUpdateUrlValue, kDefaultUpdateUrl);
+    m_strHowToUseFileName = ReadProfileString(kHowToUseValue, kDefaultHowToUse);
+    m_strContributeFileName = ReadProfileString(kContributeValue, kDefaultContribute);
+    return true;
+}
+
+void CSettings::LoadLinks()
+{
+    m_nLinkCount = ReadProfileInt(kLinkCountValue, kDefaultLinkCount);
+    m_links.clear();
+    const QString strHomeLink = kHomeHost + u'\n' + kHomeUrl;
+    for (int nNumber = 1; nNumber <= kLinksHeld; ++nNumber)
+    {
+        const QString strDefault =
+            nNumber <= kDefaultLinks.size() ? kDefaultLinks[nNumber - 1] : strHomeLink;
+        m_links.append(ReadProfileString(LinkValueName(nNumber), strDefault));
+    }
+}
+
+bool CSettings::Save()
+{
+    return WriteProfileString(kDatabaseNameValue, m_strDatabaseName) &&
+           WriteProfileString(kResumeFolderValue, m_strResumeFolder) &&
+           WriteProfileString(kUpdateUrlValue, m_strUpdateUrl) &&
+           WriteProfileString(kHowToUseValue, m_strHowToUseFileName) &&
+           WriteProfileString(kContributeValue, m_strContributeFileName);
+}
+
+QString CSettings::GetDatabasePath() const
+{
+    return ResolveProgramPath(m_strProgramFolder, m_strDatabaseName);
+}
+
+QString CSettings::GetHowToUsePath() const
+{
+    return ResolveProgramPath(m_strProgramFolder, m_strHowToUseFileName);
+}
+
+QString CSettings::GetContributePath() const
+{
+    return ResolveProgramPath(m_strProgramFolder, m_strContributeFileName);
+}
+
+QString CSettings::GetLink(int nIndex) const
+{
+    if (nIndex >= 0 && nIndex < m_links.size())
+        return m_links[nIndex];
+    return kHomeHost + u'\n' + kHomeHost;
+}
+
+QString CSettings::GetDefaultResumeFolder() const
+{
+    return DocumentsFolder();
+}
+
+QString CSettings::GetObjectiveKey() const
+{
+    return u"Objective"_s;
+}
+
+QString CSettings::GetSummaryKey() const
+{
+    return u"Summary"_s;
+}
+
+QString CSettings::GetSkillsKey() const
+{
+    return u"Skills"_s;
+}
+
+QString CSettings::GetEducationKey() const
+{
+    return u"Education"_s;
+}
+
+QString CSettings::GetExperienceKey() const
+{
+    return u"Experience"_s;
+}
+
+QString CSettings::GetPersonalKey() const
+{
+    return u"Personal"_s;
+}
+
+QString CSettings::GetReferencesKey() const
+{
+    return u"References"_s;
+}
+
+QString CSettings::GetPreviewKey() const
+{
+    return u"Preview"_s;
+}

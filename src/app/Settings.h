@@ -1,0 +1,67 @@
+#pragma once
+
+#include "professions/SectionTitlesCollection.h"
+
+#include <QString>
+#include <QStringList>
+
+// The program's settings: where the professions library and the help files
+// are, the résumé folder, the update address, the links of the links menu, the
+// section titles of the library and the fixed section keys. One instance per
+// process, created on first use; Load runs once at start-up.
+class CSettings
+{
+public:
+    static constexpr int kLinksHeld = 20;
+
+    static CSettings& Instance();
+
+    // Reads every value from the settings store and the section titles from
+    // the library. Shows message 138 when the library cannot be opened; false
+    // when it cannot be opened or its titles are malformed.
+    bool Load();
+    // Writes the five file and folder values, stopping at the first failure.
+    // The links and their count are never written.
+    bool Save();
+    // Stores the default library name when the store has none yet.
+    void EnsureDatabaseName();
+
+    QString GetDatabasePath() const;
+    QString GetHowToUsePath() const;
+    QString GetContributePath() const;
+    QString GetResumeFolder() const { return m_strResumeFolder; }
+    void SetResumeFolder(const QString& strFolder) { m_strResumeFolder = strFolder; }
+    QString GetUpdateUrl() const { return m_strUpdateUrl; }
+    int GetLinkCount() const { return m_nLinkCount; }
+    // "label\nURL" of a link; beyond the links held, the home page's host name
+    // twice.
+    QString GetLink(int nIndex) const;
+    const CSectionTitlesCollection& GetSectionTitles() const { return m_sectionTitles; }
+    QString GetDefaultResumeFolder() const;
+    QString GetProgramFolder() const { return m_strProgramFolder; }
+
+    // The section keys: names of sections inside data (document, library,
+    // section titles), not captions shown to the user.
+    QString GetObjectiveKey() const;
+    QString GetSummaryKey() const;
+    QString GetSkillsKey() const;
+    QString GetEducationKey() const;
+    QString GetExperienceKey() const;
+    QString GetPersonalKey() const;
+    QString GetReferencesKey() const;
+    QString GetPreviewKey() const;
+
+private:
+    CSettings();
+    void LoadLinks();
+
+    CSectionTitlesCollection m_sectionTitles;
+    QString m_strDatabaseName;
+    QString m_strProgramFolder;
+    int m_nLinkCount = 0;
+    QStringList m_links;
+    QString m_strResumeFolder;
+    QString m_strUpdateUrl;
+    QString m_strHowToUseFileName;
+    QString m_strContributeFileName;
+};

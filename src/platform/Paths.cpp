@@ -1,0 +1,47 @@
+#include "platform/Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <algorithm>
+
+QString ProgramFolder()
+{
+    if (!QCoreApplication::instance())
+        return {};
+    return QCoreApplication::applicationDirPath();
+}
+
+QString ResolveProgramPath(const QString& strProgramFolder, const QString& strValue)
+{
+    if (QDir::isAbsolutePath(strValue))
+        return strValue;
+    return strProgramFolder + u'/' + strValue;
+}
+
+QString DocumentsFolder()
+{
+    return DocumentsFolderOr(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+QString DocumentsFolderOr(const QString& strDocuments)
+{
+    return strDocuments.isEmpty() ? QDir::currentPath() : strDocuments;
+}
+
+qsizetype LastPathSeparator(QStringView strPath)
+{
+#ifdef Q_OS_WIN
+    return std::max(strPath.lastIndexOf(u'/'), strPath.lastIndexOf(u'\\'));
+#else
+    return strPath.lastIndexOf(u'/');
+#endif
+}
+
+CPathSplit SplitAtLastSeparator(QStringView strPath)
+{
+    const qsizetype nSeparator = LastPathSeparator(strPath);
+    if (nSeparator < 0)
+        return {QString(), strPath.toString()};
+    return {strPath.left(nSeparator).toString(), strPath.mid(nSeparator + 1).toString()};
+}
