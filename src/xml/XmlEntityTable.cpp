@@ -18,102 +18,95 @@ CXmlEntityTable::CXmlEntityTable(std::vector<CXmlEntity> entries) : m_entries(st
         entry.strRef.truncate(9);
         entry.nRefLen = std::min(entry.nRefLen, entry.strRef.size());
         const char16_t c = entry.cChar.unicode();
-        if (c < 128)
-        {
-            if (m_asciiEntry[c] == 0) // the first entry for a character wins
-                m_asciiEntry[c] = static_cast<unsigned char>(i + 1);
-        }
-        else
+        if (c >= 128)
             m_bNonAsciiEntries = true;
-        if (entry.nRefLen > 0)
-        {
-            const char16_t first = entry.strRef.at(0).unicode();
-            if (first < 128)
-                m_asciiStartsRef[first] = true;
-            else
-                m_bNonAsciiEntries = true;
-        }
+        else if (m_asciiEntry[c] == 0) // the first entry for a character wins
+            m_asciiEntry[c] = static_cast<unsigned char>(i + 1);
+        if (entry.nRefLen == 0)
+            continue;
+        const QChar first = entry.strRef.at(0);
+        if (!m_strRefStarts.contains(first))
+            m_strRefStarts.append(first);
+        if (first.unicode() < 128)
+            m_asciiStartsRef[first.unicode()] = true;
+        else
+            m_bNonAsciiRefStarts = true;
     }
 }
 
-const CXmlEntity* CXmlEntityTable::EntryFor(QChar c) const
+const CXmlEntity* CXmlEntityTable::NonAsciiEntryFor(QChar c) const
 {
-    const char16_t u = c.unicode();
-    if (u < 128)
-        return m_asciiEntry[u] ? &m_entries[m_asciiEntry[u] - 1] : nullptr;
-    if (!m_bNonAsciiEntries)
-        return nullptr;
     for (const CXmlEntity& entry : m_entries)
         if (entry.cChar == c)
             return &entry;
     return nullptr;
 }
 
-bool CXmlEntityTable::StartsReference(QChar c) const
+const CXmlEntity* CXmlEntityTable::ReferenceAt(QStringView rest) const
 {
-    const char16_t u = c.unicode();
-    return u < 128 ? m_asciiStartsRef[u] : m_bNonAsciiEntries;
-}
-
-const CXmlEntity* CXmlEntityTable::ReferenceAt(const QChar* p, const QChar* end) const
-{
-    if (!StartsReference(*p))
-        return nullptr;
-    const QStringView rest(p, end);
     for (const CXmlEntity& entry : m_entries)
         if (entry.nRefLen > 0 && rest.startsWith(QStringView(entry.strRef).first(entry.nRefLen)))
             return &entry;
     return nullptr;
 }
 
+qsizetype CXmlEntityTable::NextReferenceStart(QStringView text, qsizetype nFrom) const
+{
+    if (m_strRefStarts.size() == 1)
+        return text.indexOf(m_strRefStarts.front(), nFrom);
+    for (qsizetype i = nFrom; i < text.size(); ++i)
+        if (m_strRefStarts.contains(text[i]))
+            return i;
+    return -1;
+}
+
 QString CXmlEntityTable::Decode(const QString& text) const
 {
-    const QChar* p = text.constData();
-    const QChar* const end = p + text.size();
-    while (p < end && !ReferenceAt(p, end))
-        ++p;
-    if (p == end)
-        return text;
-
     QString out;
-    out.reserve(text.size());
-    const QChar* copied = text.constData(); // start of the run not yet copied to out
-    while (p < end)
+    qsizetype nCopied = 0; // text before this is in out already
+    for (qsizetype i = NextReferenceStart(text, 0); i >= 0; i = NextReferenceStart(text, i))
     {
-        const CXmlEntity* entry = ReferenceAt(p, end);
+        const CXmlEntity* entry = ReferenceAt(QStringView(text).sliced(i));
         if (!entry)
         {
-            ++p;
+            ++i;
             continue;
         }
-        out.append(copied, p - copied);
+        if (out.isNull())
+            out.reserve(text.size());
+        out.append(QStringView(text).sliced(nCopied, i - nCopied));
         out.append(entry->cChar);
-        p += entry->nRefLen;
-        copied = p;
+        i += entry->nRefLen;
+        nCopied = i;
     }
-    out.append(copied, end - copied);
+    if (out.isNull())
+        return text;
+    out.append(QStringView(text).sliced(nCopied));
     return out;
 }
 
 QString CXmlEntityTable::Encode(const QString& text) const
 {
-    const QChar* p = text.constData();
-    const QChar* const end = p + text.size();
-    const QChar* first = p;
-    while (first < end && !EntryFor(*first))
-        ++first;
-    if (first == end)
+    const QChar* const begin = text.constData();
+    const QChar* const end = begin + text.size();
+    const QChar* p = begin;
+    while (p < end && !EntryFor(*p))
+        ++p;
+    if (p == end)
         return text;
 
     QString out;
     out.reserve(text.size() + 16);
-    out.append(p, first - p);
-    for (p = first; p < end; ++p)
+    const QChar* copied = begin; // text before this is in out already
+    for (; p < end; ++p)
     {
         if (const CXmlEntity* entry = EntryFor(*p))
+        {
+            out.append(copied, p - copied);
             out.append(QStringView(entry->strRef).first(entry->nRefLen));
-        else
-            out.append(*p);
+            copied = p + 1;
+        }
     }
+    out.append(copied, end - copied);
     return out;
 }

@@ -229,6 +229,9 @@ const QChar* CXmlParser::ReadOpeningConstructs(CXmlNode& node, const QChar* p, b
     };
 
     attached = false;
+    // Nearly every element starts right here, with no construct before it.
+    if (p + 1 < m_end && *p == u'<' && p[1] != u'?' && p[1] != u'!')
+        return p;
     bool consumed = true;
     while (consumed)
     {
@@ -362,21 +365,21 @@ template <typename Pred> const QChar* CXmlParser::FindFirst(const QChar* p, Pred
     return std::find_if(p, m_end, pred);
 }
 
+// The first c at or after p that no escape character stands before, or the
+// end of the text. The spans searched are short (a text, a value), so a plain
+// loop beats calling out to a general search.
 const QChar* CXmlParser::FindUnescaped(const QChar* p, QChar c) const
 {
     const QChar escape(m_opt.chEscape);
-    if (m_opt.chEscape == 0)
-        return std::find(p, m_end, c);
+    const bool bEscapes = m_opt.chEscape != 0;
     while (p < m_end)
     {
-        if (*p == escape)
-        {
-            p = (m_end - p > 1) ? p + 2 : m_end;
-            continue;
-        }
         if (*p == c)
             return p;
-        ++p;
+        if (bEscapes && *p == escape)
+            p += (m_end - p > 1) ? 2 : 1;
+        else
+            ++p;
     }
     return m_end;
 }
@@ -414,8 +417,21 @@ void CXmlParser::StoreText(QString& target, const QChar* b, const QChar* e) cons
     if (b == e)
         return;
 
+    // One look at the range tells whether it holds escapes or references.
     const QChar escape(m_opt.chEscape);
-    if (m_opt.chEscape != 0 && std::find(b, e, escape) != e)
+    const CXmlEntityTable* pEntities = m_opt.bDecodeEntities ? m_opt.pEntities : nullptr;
+    bool bEscaped = false;
+    bool bReferences = false;
+    for (const QChar* q = b; q < e; ++q)
+    {
+        bEscaped |= m_opt.chEscape != 0 && *q == escape;
+        bReferences |= pEntities && pEntities->StartsReference(*q);
+    }
+    // The layout white space between children is read again after each child;
+    // mostly it is what the target holds already.
+    if (!bEscaped && !bReferences && QStringView(b, e) == target)
+        return;
+    if (bEscaped)
     {
         QString text;
         text.reserve(e - b);
@@ -430,8 +446,8 @@ void CXmlParser::StoreText(QString& target, const QChar* b, const QChar* e) cons
     else
         target = QString(b, e - b);
 
-    if (m_opt.bDecodeEntities && m_opt.pEntities)
-        target = m_opt.pEntities->Decode(target);
+    if (bReferences)
+        target = pEntities->Decode(target);
 }
 
 QString CXmlParser::Intern(const QChar* b, const QChar* e)

@@ -24,6 +24,22 @@ void RemoveCarriageReturns(QString& text)
     if (text.contains(u'\r'))
         text.remove(u'\r');
 }
+
+// Drops carriage returns from the units before the first zero unit, in place,
+// and gives the number of units kept. One pass, as files are large.
+qsizetype KeepTextBeforeZero(QChar* units, qsizetype nUnits)
+{
+    qsizetype nKept = 0;
+    for (qsizetype i = 0; i < nUnits; ++i)
+    {
+        const QChar unit = units[i];
+        if (unit.unicode() == 0)
+            break;
+        units[nKept] = unit;
+        nKept += unit != u'\r';
+    }
+    return nKept;
+}
 } // namespace
 
 bool DetectTextEncoding(const QString& strPath, bool& bIsUnicode, bool& bIsBigEndian)
@@ -54,22 +70,15 @@ bool ReadUnicodeTextFile(QString& strText, const QString& strPath, bool bBigEndi
     QByteArray bytes;
     if (!ReadWholeFile(strPath, bytes) || bytes.size() < 2)
         return false;
+    // Whole code units after the mark; an odd last byte has no partner.
     const qsizetype units = (bytes.size() - 2) / 2;
-    const uchar* src = reinterpret_cast<const uchar*>(bytes.constData()) + 2;
     QString text(units, Qt::Uninitialized);
-    char16_t* dst = reinterpret_cast<char16_t*>(text.data());
-    qsizetype count = 0;
-    for (; count < units; ++count)
-    {
-        const uchar* pair = src + 2 * count;
-        const char16_t unit =
-            bBigEndian ? qFromBigEndian<char16_t>(pair) : qFromLittleEndian<char16_t>(pair);
-        if (unit == 0)
-            break;
-        dst[count] = unit;
-    }
-    text.truncate(count);
-    RemoveCarriageReturns(text);
+    const char* src = bytes.constData() + 2;
+    if (bBigEndian)
+        qFromBigEndian<char16_t>(src, units, text.data());
+    else
+        qFromLittleEndian<char16_t>(src, units, text.data());
+    text.truncate(KeepTextBeforeZero(text.data(), units));
     strText = std::move(text);
     return true;
 }
