@@ -5,6 +5,7 @@
 // not judge. A parse that reads the wrong number of professions aborts the run,
 // so no figure is ever taken from a failed load.
 
+#include "BenchSupport.h"
 #include "ProfessionsLibraryMaker.h"
 #include "xml/XmlNode.h"
 #include "xml/XmlTextFiles.h"
@@ -53,52 +54,6 @@ struct CBenchSettings
 {
     std::fprintf(stderr, "xml_bench: %s\n", qPrintable(strMessage));
     std::exit(2);
-}
-
-// --- Output -------------------------------------------------------------
-
-void PrintFigure(const char* name, double value, int nDecimals)
-{
-    std::printf("%s %.*f\n", name, nDecimals, value);
-}
-
-void PrintCount(const char* name, qint64 value)
-{
-    std::printf("%s %lld\n", name, static_cast<long long>(value));
-}
-
-void PrintGoal(const char* name, bool bMet)
-{
-    std::printf("%s %s\n", name, bMet ? "ok" : "MISSED");
-}
-
-// --- Timing -------------------------------------------------------------
-
-template <typename Fn> double ElapsedMs(Fn&& fn)
-{
-    const auto start = std::chrono::steady_clock::now();
-    fn();
-    const std::chrono::duration<double, std::milli> elapsed =
-        std::chrono::steady_clock::now() - start;
-    return elapsed.count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-// Runs one untimed warm-up, then nReps timed runs; each run returns the
-// milliseconds of its timed part, so set-up and clean-up stay outside.
-template <typename Run> double MedianMs(int nReps, Run run)
-{
-    run();
-    std::vector<double> times;
-    for (int i = 0; i < nReps; ++i)
-        times.push_back(run());
-    return Median(std::move(times));
 }
 
 // --- Memory -------------------------------------------------------------

@@ -1,5 +1,15 @@
 #include "xml/XmlNode.h"
 
+namespace
+{
+// Names differ in length far more often than not, and comparing lengths first
+// spares the call into the general comparison for most nodes of a walk.
+bool HasName(const CXmlNode& node, QStringView strName)
+{
+    return node.GetName().size() == strName.size() && node.GetName() == strName;
+}
+} // namespace
+
 CXmlNode::CXmlNode(QString strName, QString strText, Kind kind)
     : m_strName(std::move(strName)), m_strText(std::move(strText)), m_kind(kind)
 {
@@ -38,7 +48,7 @@ CXmlAttribute* CXmlNode::GetAttr(QStringView strName) const
 CXmlNode* CXmlNode::GetChild(QStringView strName) const
 {
     for (const std::unique_ptr<CXmlNode>& child : m_children)
-        if (child->m_strName == strName)
+        if (HasName(*child, strName))
             return child.get();
     return nullptr;
 }
@@ -56,7 +66,7 @@ std::vector<CXmlNode*> CXmlNode::GetChildren(QStringView strName) const
 {
     std::vector<CXmlNode*> result;
     for (const std::unique_ptr<CXmlNode>& child : m_children)
-        if (child->m_strName == strName)
+        if (HasName(*child, strName))
             result.push_back(child.get());
     return result;
 }
@@ -75,7 +85,7 @@ CXmlNode* CXmlNode::Find(QStringView strName) const
             continue;
         }
         const CXmlNode* child = node->m_children[next++].get();
-        if (child->m_strName == strName)
+        if (HasName(*child, strName))
             return const_cast<CXmlNode*>(child);
         if (!child->m_children.empty())
             stack.emplace_back(child, 0);

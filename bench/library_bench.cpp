@@ -1,0 +1,151 @@
+// Times the professions library the way the program uses it: reading one
+// profession's suggestions as a new résumé does (open, its sections, the items
+// of each, the references), against the bare parse of the same file; and
+// merging 1,000 professions into the library and saving it, as an import
+// does. Prints one "name value" line per figure and whether the goal holds.
+
+#include "BenchSupport.h"
+#include "ProfessionsLibraryMaker.h"
+#include "professions/XmlProfessionsReader.h"
+#include "professions/XmlProfessionsWriter.h"
+#include "xml/XmlNode.h"
+#include "xml/XmlTextFiles.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace
+{
+constexpr int kReps = 7;
+constexpr int kProfessions = 1000;
+constexpr int kMergedProfessions = 1000;
+constexpr double kMaxReadRatio = 1.2;
+const QStringList kSections = {u"Objective"_s, u"Summary"_s, u"Skills"_s, u"Experience"_s,
+                               u"Personal"_s};
+
+[[noreturn]] void Fail(const char* message)
+{
+    qFatal("library_bench: %s", message);
+}
+
+void WriteLibrary(const QString& strPath)
+{
+    std::unique_ptr<CXmlNode> root = BuildProfessionsLibrary(kProfessions);
+    if (!WriteUnicodeTextFile(root->GetXml(g_xmlWriteDefaults), strPath))
+        Fail("cannot write the library");
+}
+
+// What a new résumé reads of its profession; returns the number of texts.
+qsizetype ReadSuggestions(CXmlProfessionsReader& reader, const QString& strPath,
+                          const QString& strProfession)
+{
+    QStringList sections;
+    if (!reader.Open(strPath) || !reader.GetSections(strProfession, sections))
+        Fail("cannot read the profession");
+    qsizetype nTexts = 0;
+    for (const QString& strSection : sections)
+    {
+        QStringList items;
+        reader.GetItems(strProfession, strSection, items);
+        nTexts += items.size();
+    }
+    QStringList references;
+    reader.GetReferences(references);
+    reader.Close();
+    return nTexts + references.size();
+}
+
+QStringList MergedItems(int nProfession, const QString& strSection)
+{
+    QStringList items;
+    for (int i = 0; i < 20; ++i)
+        items.append(
+            u"Imported %1 item %2 of profession %3"_s.arg(strSection).arg(i).arg(nProfession));
+    return items;
+}
+
+void MergeProfessions(const QString& strPath)
+{
+    CXmlProfessionsWriter writer;
+    if (!writer.Open(strPath, false))
+        Fail("cannot open the library for writing");
+    for (int n = 0; n < kMergedProfessions; ++n)
+    {
+        const QString strName = u"Imported Profession %1"_s.arg(n, 4, 10, QChar(u'0'));
+        writer.AddProfession(strName);
+        for (const QString& strSection : kSections)
+            writer.AddItems(strName, strSection, MergedItems(n, strSection));
+    }
+    if (!writer.Save() || !writer.Close())
+        Fail("cannot save the merged library");
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString strLibrary = dir.filePath(u"Database.xml"_s);
+    WriteLibrary(strLibrary);
+    const QString strProfession = u"Profession %1"_s.arg(kProfessions / 2, 4, 10, QChar(u'0'));
+    {
+        CXmlProfessionsReader reader;
+        if (ReadSuggestions(reader, strLibrary, strProfession) < 100)
+            Fail("the profession's suggestions are missing");
+    }
+
+    // Each timed part stops before its tree is released, so that parsing and
+    // reading are compared on equal terms; releasing is timed on its own.
+
+    const double parseMs =
+        MedianMs(kReps,
+                 [&]
+                 {
+                     CXmlNode root;
+                     bool bLoaded = false;
+                     QString strLoaded;
+                     return ElapsedMs(
+                         [&]
+                         {
+                             if (!LoadXmlFile(strLibrary, root, bLoaded, strLoaded))
+                                 Fail("cannot parse the library");
+                         });
+                 });
+    const double readMs =
+        MedianMs(kReps,
+                 [&]
+                 {
+                     CXmlProfessionsReader reader;
+                     return ElapsedMs([&] { ReadSuggestions(reader, strLibrary, strProfession); });
+                 });
+    const double releaseMs = MedianMs(kReps,
+                                      [&]
+                                      {
+                                          auto reader = std::make_unique<CXmlProfessionsReader>();
+                                          ReadSuggestions(*reader, strLibrary, strProfession);
+                                          return ElapsedMs([&] { reader.reset(); });
+                                      });
+    const QString strMerged = dir.filePath(u"Merged.xml"_s);
+    const double mergeMs = MedianMs(kReps,
+                                    [&]
+                                    {
+                                        QFile::remove(strMerged);
+                                        QFile::copy(strLibrary, strMerged);
+                                        return ElapsedMs([&] { MergeProfessions(strMerged); });
+                                    });
+
+    PrintCount("reps", kReps);
+    PrintCount("library_bytes", QFileInfo(strLibrary).size());
+    PrintFigure("parse_ms", parseMs, 1);
+    PrintFigure("read_suggestions_ms", readMs, 1);
+    PrintFigure("read_ratio_to_parse", readMs / parseMs, 2);
+    PrintFigure("release_tree_ms", releaseMs, 1);
+    PrintFigure("merge_1000_and_save_ms", mergeMs, 1);
+    PrintCount("merged_library_bytes", QFileInfo(strMerged).size());
+    PrintGoal("goal_read_ratio", readMs / parseMs <= kMaxReadRatio);
+    return 0;
+}
