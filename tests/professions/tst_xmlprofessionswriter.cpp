@@ -24,6 +24,7 @@ private slots:
     void namelessElementsMarkCorruption();
     void usesOnlyRootsOwnLists();
     void closeKeepsOpenWhenSaveFails();
+    void leavesUnreadableFileAlone();
     void roundTripsThroughReader();
 
 private:
@@ -241,6 +242,26 @@ void TestXmlProfessionsWriter::closeKeepsOpenWhenSaveFails()
     CXmlProfessionsWriter unopened;
     QVERIFY(!unopened.Close());
     QVERIFY(!unopened.Save());
+}
+
+// A file that is there but is no XML is never written over, not even by the
+// save a writer makes when it is destroyed.
+void TestXmlProfessionsWriter::leavesUnreadableFileAlone()
+{
+    const QByteArray bytes = "Registered Nurse\r\n<b>Skills</i>\r\n";
+    const QString path = WriteTextFile(m_dir->filePath(u"notes.txt"_s), bytes);
+    {
+        CXmlProfessionsWriter writer;
+        QVERIFY(!writer.Open(path, true));
+        QVERIFY(!writer.IsOpen());
+        writer.AddProfession(u"Nurse"_s);
+        writer.AddReference(u"x"_s);
+        QVERIFY(!writer.AddItems(u"Nurse"_s, u"Skills"_s, {u"y"_s}));
+        QVERIFY(!writer.Save());
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
 }
 
 // Whatever a writer stores comes back from a reader to the letter, apart from
