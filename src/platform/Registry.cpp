@@ -106,15 +106,23 @@ void CRegistry::Close()
     m_nStatus = ERegistryStatus::Success;
 }
 
-bool CRegistry::ReadString(const QString& strName, QString& strValue)
+bool CRegistry::ReadValue(const QString& strName, QVariant& value)
 {
     Record(ERegistryType::None, 0);
     if (!CanUseValue(strName))
         return false;
-    const QVariant value = m_pSettings->value(strName);
+    value = m_pSettings->value(strName);
     if (!value.isValid())
         return Fail(ERegistryStatus::NotFound);
     Record(TypeOf(value), SizeOf(value));
+    return true;
+}
+
+bool CRegistry::ReadString(const QString& strName, QString& strValue)
+{
+    QVariant value;
+    if (!ReadValue(strName, value))
+        return false;
     if (m_nType != ERegistryType::String)
         return Fail(ERegistryStatus::WrongType);
     QString strRead = value.toString();
@@ -135,13 +143,9 @@ bool CRegistry::WriteString(const QString& strName, const QString& strValue)
 
 bool CRegistry::ReadInt(const QString& strName, int& nValue)
 {
-    Record(ERegistryType::None, 0);
-    if (!CanUseValue(strName))
+    QVariant value;
+    if (!ReadValue(strName, value))
         return false;
-    const QVariant value = m_pSettings->value(strName);
-    if (!value.isValid())
-        return Fail(ERegistryStatus::NotFound);
-    Record(TypeOf(value), SizeOf(value));
     const std::optional<int> nRead = ToInt(value);
     if (!nRead)
         return Fail(ERegistryStatus::WrongType);

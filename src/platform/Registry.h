@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 #include <memory>
 
@@ -73,6 +74,8 @@ private:
     bool Fail(ERegistryStatus nStatus);
     bool Succeed();
     bool CanUseValue(const QString& strName);
+    // Looks a value up and records its type and size; false when there is none.
+    bool ReadValue(const QString& strName, QVariant& value);
     bool Commit();
     void Record(ERegistryType nType, quint32 nSize);
 

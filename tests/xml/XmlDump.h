@@ -38,3 +38,13 @@ inline QString DumpXml(const CXmlNode& node)
     }
     return out;
 }
+
+// Parses a fixture text that is known to be well formed.
+inline std::unique_ptr<CXmlNode> ParseXml(const QString& text)
+{
+    auto root = std::make_unique<CXmlNode>();
+    CXmlParseOptions options;
+    if (!root->Load(text, options))
+        qFatal("fixture does not parse");
+    return root;
+}

@@ -23,21 +23,9 @@ private slots:
     void encode();
 };
 
-namespace
-{
-std::unique_ptr<CXmlNode> Parse(const QString& text)
-{
-    auto root = std::make_unique<CXmlNode>();
-    CXmlParseOptions options;
-    if (!root->Load(text, options))
-        qFatal("fixture does not parse");
-    return root;
-}
-} // namespace
-
 void TestXmlNode::lookupsFindFirstMatch()
 {
-    const auto root = Parse(u"<r k=\"1\" k=\"2\" j=\"3\"><a>1</a><b/><a>2</a><A/></r>"_s);
+    const auto root = ParseXml(u"<r k=\"1\" k=\"2\" j=\"3\"><a>1</a><b/><a>2</a><A/></r>"_s);
     QCOMPARE(root->GetAttr(u"k")->GetValue(), u"1"_s);
     QCOMPARE(root->GetAttr(u"j")->GetOwner(), root.get());
     QCOMPARE(root->GetAttr(u"K"), nullptr);
@@ -55,7 +43,7 @@ void TestXmlNode::lookupsFindFirstMatch()
 void TestXmlNode::findWalksInDocumentOrder()
 {
     // The x inside the first child comes before the later sibling named x.
-    const auto root = Parse(u"<x><a><b><x>deep</x></b></a><x>sibling</x></x>"_s);
+    const auto root = ParseXml(u"<x><a><b><x>deep</x></b></a><x>sibling</x></x>"_s);
     QCOMPARE(root->Find(u"x")->GetText(), u"deep"_s);
     QCOMPARE(root->Find(u"b")->GetParent()->GetName(), u"a"_s);
     QCOMPARE(root->Find(u"missing"), nullptr);
@@ -79,7 +67,7 @@ void TestXmlNode::editingSetsParentAndOwner()
 
 void TestXmlNode::removeChildOnlyTakesDirectChildren()
 {
-    const auto root = Parse(u"<r><a><b/></a><c/></r>"_s);
+    const auto root = ParseXml(u"<r><a><b/></a><c/></r>"_s);
     CXmlNode* grandchild = root->Find(u"b");
     const auto stranger = CreateNode(u"a"_s);
 
@@ -96,7 +84,7 @@ void TestXmlNode::removeChildOnlyTakesDirectChildren()
 
 void TestXmlNode::clearKeepsNameAndText()
 {
-    const auto root = Parse(u"<r a=\"1\">t<b/></r>"_s);
+    const auto root = ParseXml(u"<r a=\"1\">t<b/></r>"_s);
     root->Clear();
     QCOMPARE(DumpXml(*root), u"r\"t\""_s);
 }

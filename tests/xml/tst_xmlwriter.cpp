@@ -23,15 +23,6 @@ private slots:
 
 namespace
 {
-std::unique_ptr<CXmlNode> Parse(const QString& text)
-{
-    auto root = std::make_unique<CXmlNode>();
-    CXmlParseOptions options;
-    if (!root->Load(text, options))
-        qFatal("fixture does not parse");
-    return root;
-}
-
 std::unique_ptr<CXmlNode> NurseLibrary()
 {
     auto root = CreateNode(u"database"_s);
@@ -101,7 +92,7 @@ void TestXmlWriter::encodesValuesAndTexts()
 
 void TestXmlWriter::writesCommentsAndCDataAsTheyStand()
 {
-    const auto root = Parse(u"<a><!-- x & y --><![CDATA[<b> & \\ ]]></a>"_s);
+    const auto root = ParseXml(u"<a><!-- x & y --><![CDATA[<b> & \\ ]]></a>"_s);
     CXmlWriteOptions options;
     QCOMPARE(root->GetXml(options),
              u"\r\n<a>\r\n\t<!-- x & y -->\r\n\t<![CDATA[<b> & \\ ]]>\r\n</a>"_s);
@@ -116,7 +107,7 @@ void TestXmlWriter::dropsLayoutWhiteSpaceAfterFirstWrite()
     QString withoutReturns = first;
     withoutReturns.remove(u'\r');
 
-    const auto reread = Parse(withoutReturns);
+    const auto reread = ParseXml(withoutReturns);
     const QString second = reread->GetXml(options);
     QVERIFY(second.contains(u"</item>\t\t\t\t\r\n\t\t\t</section>"));
     QCOMPARE(reread->GetText(), QString());
@@ -142,7 +133,7 @@ void TestXmlWriter::roundTripsBackslashes()
     root->AppendChild(CreateNode(u"item"_s, text))->AppendAttr(CreateAttr(u"v"_s, text));
 
     CXmlWriteOptions options;
-    const auto reread = Parse(root->GetXml(options));
+    const auto reread = ParseXml(root->GetXml(options));
     const CXmlNode* item = reread->GetChild(u"item");
     QVERIFY(item);
     QCOMPARE(item->GetText(), text);
