@@ -1,0 +1,163 @@
+#include "document/DocumentLifecycle.h"
+
+#include "app/Settings.h"
+#include "app/Strings.h"
+#include "document/VitaforgeDoc.h"
+#include "platform/UserInterface.h"
+
+#include <QFileInfo>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace
+{
+const QString kUntitled = u"Untitled"_s;
+const QString kOpenTitle = u"Open Template"_s;
+const QString kSaveAsTitle = u"Save Template As"_s;
+
+// The parts of the document template string: title, document name, new-file
+// name, filter name, extension, file type id, file type name.
+QString TemplateStringPart(int nPart)
+{
+    return LoadString(IDR_MAINFRAME).split(u'\n').value(nPart);
+}
+} // namespace
+
+CDocumentLifecycle::CDocumentLifecycle(CVitaforgeDoc& doc) : m_doc(doc)
+{
+    connect(&m_doc, &CVitaforgeDoc::ModifiedChanged, this, &CDocumentLifecycle::TitleChanged);
+}
+
+CDocumentLifecycle::EResult CDocumentLifecycle::NewDocument()
+{
+    if (!SaveModified())
+        return EResult::Cancelled;
+    if (!m_doc.OnNewDocument())
+        return EResult::Failed; // cancelled or not, the open résumé stays
+    SetPathName(QString());
+    return EResult::Done;
+}
+
+CDocumentLifecycle::EResult CDocumentLifecycle::OpenDocument(const QString& strPath)
+{
+    if (!SaveModified())
+        return EResult::Cancelled;
+    QString strChosen = strPath;
+    if (strChosen.isEmpty())
+    {
+        const CFileDialogRequest request{kOpenTitle, TemplateFilter(), TemplateStringPart(4).mid(1),
+                                         DialogFolder()};
+        if (!UserInterface().GetOpenFileName(request, strChosen))
+            return EResult::Cancelled;
+    }
+    return Open(strChosen);
+}
+
+CDocumentLifecycle::EResult CDocumentLifecycle::OpenRecentFile(int nIndex)
+{
+    const QString strPath = GetRecentFiles().value(nIndex);
+    if (strPath.isEmpty())
+        return EResult::Failed;
+    if (!SaveModified())
+        return EResult::Cancelled;
+    const EResult result = Open(strPath);
+    if (result == EResult::Failed)
+    {
+        m_recentFiles.Remove(strPath); // it cannot be opened any more
+        emit RecentFilesChanged();
+    }
+    return result;
+}
+
+CDocumentLifecycle::EResult CDocumentLifecycle::Open(const QString& strPath)
+{
+    if (!m_doc.OpenDocument(strPath))
+        return EResult::Failed;
+    SetPathName(strPath);
+    m_recentFiles.Add(strPath);
+    emit RecentFilesChanged();
+    return EResult::Done;
+}
+
+CDocumentLifecycle::EResult CDocumentLifecycle::SaveDocument()
+{
+    return m_strPath.isEmpty() ? SaveDocumentAs() : SaveTo(m_strPath);
+}
+
+CDocumentLifecycle::EResult CDocumentLifecycle::SaveDocumentAs()
+{
+    const QString strExtension = TemplateStringPart(4); // ".vft"
+    const QString strSuggested =
+        m_strPath.isEmpty() ? DialogFolder() + u'/' + GetTitle() + strExtension : m_strPath;
+    const CFileDialogRequest request{kSaveAsTitle, TemplateFilter(), strExtension.mid(1),
+                                     strSuggested};
+    QString strPath;
+    if (!UserInterface().GetSaveFileName(request, strPath))
+        return EResult::Cancelled;
+    if (QFileInfo(strPath).suffix().isEmpty())
+        strPath += strExtension;
+    const EResult result = SaveTo(strPath);
+    if (result == EResult::Done)
+    {
+        m_recentFiles.Add(strPath);
+        emit RecentFilesChanged();
+    }
+    return result;
+}
+
+CDocumentLifecycle::EResult CDocumentLifecycle::SaveTo(const QString& strPath)
+{
+    if (!m_doc.SaveDocument(strPath))
+    {
+        UserInterface().ShowMessage(IDS_LIBRARY_WRITE_ERROR, EMessageIcon::Error,
+                                    EMessageButtons::Ok, {strPath});
+        return EResult::Failed;
+    }
+    SetPathName(strPath);
+    return EResult::Done;
+}
+
+bool CDocumentLifecycle::SaveModified()
+{
+    if (!m_doc.IsModified())
+        return true;
+    switch (UserInterface().ShowMessage(IDS_SAVE_CHANGES, EMessageIcon::Warning,
+                                        EMessageButtons::YesNoCancel, {GetTitle()}))
+    {
+    case EMessageAnswer::Yes:
+        return SaveDocument() == EResult::Done;
+    case EMessageAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString CDocumentLifecycle::GetTitle() const
+{
+    return m_strPath.isEmpty() ? kUntitled : QFileInfo(m_strPath).fileName();
+}
+
+QString CDocumentLifecycle::GetWindowTitle() const
+{
+    return GetTitle() + (m_doc.IsModified() ? u"*"_s : QString()) + u" - "_s +
+           LoadString(IDS_APP_TITLE);
+}
+
+QString CDocumentLifecycle::TemplateFilter() const
+{
+    return TemplateStringPart(3); // "Vitaforge Template (*.vft)"
+}
+
+// Dialogs start in the folder of the résumé's file, or the résumé folder.
+QString CDocumentLifecycle::DialogFolder() const
+{
+    return m_strPath.isEmpty() ? CSettings::Instance().GetResumeFolder()
+                               : QFileInfo(m_strPath).absolutePath();
+}
+
+void CDocumentLifecycle::SetPathName(const QString& strPath)
+{
+    m_strPath = strPath;
+    emit TitleChanged();
+}

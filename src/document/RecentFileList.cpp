@@ -1,0 +1,60 @@
+#include "document/RecentFileList.h"
+
+#include "platform/ProfileNames.h"
+
+#include <QDir>
+#include <QSettings>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace
+{
+const QString kGroup = u"Recent File List"_s;
+
+QString EntryName(int nNumber)
+{
+    return u"File%1"_s.arg(nNumber);
+}
+
+QSettings OpenStore()
+{
+    return QSettings(Profile::kOrganization.toString(), Profile::kApplication.toString());
+}
+} // namespace
+
+CRecentFileList::CRecentFileList()
+{
+    QSettings store = OpenStore();
+    store.beginGroup(kGroup);
+    for (int nNumber = 1; nNumber <= kMaxFiles; ++nNumber)
+    {
+        const QString strPath = store.value(EntryName(nNumber)).toString().trimmed();
+        if (!strPath.isEmpty() && !m_files.contains(strPath))
+            m_files.append(strPath);
+    }
+}
+
+void CRecentFileList::Add(const QString& strPath)
+{
+    const QString strClean = QDir::cleanPath(QDir(strPath).absolutePath());
+    m_files.removeAll(strClean);
+    m_files.prepend(strClean);
+    while (m_files.size() > kMaxFiles)
+        m_files.removeLast();
+    Store();
+}
+
+void CRecentFileList::Remove(const QString& strPath)
+{
+    if (m_files.removeAll(strPath) > 0)
+        Store();
+}
+
+void CRecentFileList::Store() const
+{
+    QSettings store = OpenStore();
+    store.remove(kGroup);
+    store.beginGroup(kGroup);
+    for (int i = 0; i < m_files.size(); ++i)
+        store.setValue(EntryName(i + 1), m_files[i]);
+}

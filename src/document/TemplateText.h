@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The bytes of a template file and its text. The file holds UTF-16
+// little-endian code units without a byte-order mark. Its text is read line by
+// line and each line is put back after "\r\n", so that line ends written by
+// any editor read the same.
+QString TemplateTextFromBytes(const QByteArray& bytes);
+QByteArray TemplateBytesFromText(const QString& strText);

@@ -1,0 +1,226 @@
+#include "document/VitaforgeDoc.h"
+
+#include "app/Settings.h"
+#include "app/Strings.h"
+#include "document/TemplateText.h"
+#include "document/VitaforgePageQuery.h"
+#include "document/XmlVitaforgeDocReader.h"
+#include "document/XmlVitaforgeDocWriter.h"
+#include "platform/SaveFile.h"
+#include "platform/UserInterface.h"
+#include "professions/XmlProfessionsReader.h"
+
+#include <QFile>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace
+{
+bool ShowError(int nId)
+{
+    UserInterface().ShowMessage(nId, EMessageIcon::Error);
+    return false;
+}
+
+// Everything a template holds, read into temporaries first so that a failure
+// anywhere leaves the open résumé as it was.
+struct CTemplateContent
+{
+    QString strProfession;
+    CContactInfo contact;
+    CListSectionMap listSections;
+    CExperienceSection experience;
+    CEducationSection education;
+};
+
+bool ReadTemplate(const QString& strPath, CTemplateContent& content)
+{
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty() || file.error() != QFileDevice::NoError)
+        return false;
+
+    CXmlVitaforgeDocReader reader;
+    if (!reader.Parse(TemplateTextFromBytes(bytes)) ||
+        !reader.ReadProfession(content.strProfession) || !reader.ReadContactInfo(content.contact) ||
+        !reader.ReadListSections(content.listSections) ||
+        !reader.ReadExperience(content.experience.Title, content.experience.Items) ||
+        !reader.ReadEducation(content.education.Title, content.education.Items))
+        return false;
+
+    // A job without a profession of its own was done in the résumé's.
+    for (CExperienceItem& job : content.experience.Items)
+    {
+        job.Profession = job.Profession.trimmed();
+        if (job.Profession.isEmpty())
+            job.Profession = content.strProfession;
+    }
+    return true;
+}
+} // namespace
+
+bool CVitaforgeDoc::OnNewDocument()
+{
+    QString strProfession;
+    CSuggestionMap suggestions;
+    if (!SelectProfession(strProfession) || !ReadSuggestions(strProfession, suggestions))
+        return false;
+
+    m_profession = strProfession;
+    m_suggestions = std::move(suggestions);
+    m_contact.Clear();
+    m_listSections.clear();
+    m_education = CEducationSection();
+    m_experience = CExperienceSection();
+    SetModifiedFlag(false);
+    emit DocumentReset();
+    return true;
+}
+
+bool CVitaforgeDoc::OpenDocument(const QString& strPath)
+{
+    CTemplateContent content;
+    if (!ReadTemplate(strPath, content))
+        return ShowError(IDS_TEMPLATE_READ_ERROR);
+    CSuggestionMap suggestions;
+    if (!ReadSuggestions(content.strProfession, suggestions))
+        return false;
+
+    m_profession = std::move(content.strProfession);
+    m_contact = std::move(content.contact);
+    m_listSections = std::move(content.listSections);
+    m_experience = std::move(content.experience);
+    m_education = std::move(content.education);
+    m_suggestions = std::move(suggestions);
+    SetModifiedFlag(false);
+    emit DocumentReset();
+    return true;
+}
+
+bool CVitaforgeDoc::SaveDocument(const QString& strPath)
+{
+    CollectFromPages();
+    if (!WriteFileAtomically(strPath, TemplateBytesFromText(StoreText())))
+        return false;
+    SetModifiedFlag(false);
+    return true;
+}
+
+QString CVitaforgeDoc::StoreText()
+{
+    QString strText;
+    CXmlVitaforgeDocWriter writer;
+    writer.SetOutput(strText);
+    writer.WriteProfession(m_profession);
+    writer.WriteContactInfo(m_contact);
+    writer.WriteListSections(m_listSections);
+    writer.WriteExperience(m_experience.Title, m_experience.Items);
+    writer.WriteEducation(m_education.Title, m_education.Items);
+    writer.Finish();
+    return strText;
+}
+
+QString CVitaforgeDoc::GetSectionTitle(const QString& strKey) const
+{
+    const CSettings& settings = CSettings::Instance();
+    if (const auto it = m_listSections.find(strKey); it != m_listSections.end())
+        return it->second.Title;
+    if (strKey == settings.GetExperienceKey())
+        return m_experience.Title;
+    if (strKey == settings.GetEducationKey())
+        return m_education.Title;
+    return QString();
+}
+
+void CVitaforgeDoc::GetListSection(const QString& strKey, QString& strTitle,
+                                   QStringList& items) const
+{
+    if (m_pPages && m_pPages->ReadListSection(strKey, strTitle, items))
+        return;
+    if (const auto it = m_listSections.find(strKey); it != m_listSections.end())
+    {
+        strTitle = it->second.Title;
+        items = it->second.Items;
+    }
+}
+
+void CVitaforgeDoc::CollectFromPages()
+{
+    const CSettings& settings = CSettings::Instance();
+    const auto collectList = [this](const QString& strKey)
+    {
+        CListSection section;
+        GetListSection(strKey, section.Title, section.Items);
+        m_listSections[strKey] = std::move(section);
+    };
+    if (m_pPages)
+        m_pPages->ReadContact(m_contact);
+    collectList(settings.GetObjectiveKey());
+    collectList(settings.GetSummaryKey());
+    collectList(settings.GetSkillsKey());
+    if (m_pPages)
+    {
+        m_pPages->ReadExperience(m_experience.Title, m_experience.Items);
+        m_pPages->ReadEducation(m_education.Title, m_education.Items);
+    }
+    collectList(settings.GetPersonalKey());
+    collectList(settings.GetReferencesKey());
+}
+
+bool CVitaforgeDoc::SelectProfession(QString& strProfession) const
+{
+    CXmlProfessionsReader reader;
+    if (!reader.Open(CSettings::Instance().GetDatabasePath()))
+        return ShowError(IDS_DATABASE_NOT_FOUND);
+    QStringList professions;
+    if (!reader.GetProfessions(professions) || professions.isEmpty())
+        return ShowError(IDS_DATABASE_CORRUPTED);
+    reader.Close();
+    return UserInterface().ChooseProfession(professions, strProfession);
+}
+
+bool CVitaforgeDoc::LoadSuggestions()
+{
+    CSuggestionMap suggestions;
+    if (!ReadSuggestions(m_profession, suggestions))
+        return false;
+    m_suggestions = std::move(suggestions);
+    return true;
+}
+
+// The profession's items per section, in the library's order, and the shared
+// references under "References" in place of any section of that name.
+bool CVitaforgeDoc::ReadSuggestions(const QString& strProfession, CSuggestionMap& suggestions)
+{
+    CXmlProfessionsReader reader;
+    if (!reader.Open(CSettings::Instance().GetDatabasePath()))
+        return ShowError(IDS_DATABASE_NOT_FOUND);
+    QStringList sections;
+    if (!reader.GetSections(strProfession, sections))
+        return ShowError(IDS_DATABASE_CORRUPTED);
+    CSuggestionMap fresh;
+    for (const QString& strSection : sections)
+    {
+        QStringList items;
+        if (!reader.GetItems(strProfession, strSection, items))
+            return ShowError(IDS_DATABASE_CORRUPTED);
+        fresh[strSection] = std::move(items);
+    }
+    QStringList references;
+    if (!reader.GetReferences(references))
+        return ShowError(IDS_DATABASE_CORRUPTED);
+    fresh[CSettings::Instance().GetReferencesKey()] = std::move(references);
+    reader.Close();
+    suggestions = std::move(fresh);
+    return true;
+}
+
+void CVitaforgeDoc::SetModifiedFlag(bool bModified)
+{
+    if (m_bModified == bModified)
+        return;
+    m_bModified = bModified;
+    emit ModifiedChanged(bModified);
+}

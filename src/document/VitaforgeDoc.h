@@ -1,0 +1,74 @@
+#pragma once
+
+#include "document/ContactInfo.h"
+#include "document/EducationSection.h"
+#include "document/ExperienceSection.h"
+#include "document/ListSectionMap.h"
+
+#include <QObject>
+
+class IVitaforgePageQuery;
+
+// The résumé being written: its contact record, the profession it is written
+// for, its list, education and experience sections, and the suggestions the
+// professions library offers for the profession. Pages copy their part in when
+// first shown and hold the live data from then on; the document takes it back
+// from them when it is saved.
+//
+// New and Open are all or nothing: when the profession choice is cancelled, or
+// a file or the library cannot be read, the résumé that was open stays as it
+// was. The caller decides what a failure means (at start-up, the end).
+class CVitaforgeDoc : public QObject
+{
+    Q_OBJECT
+
+public:
+    CVitaforgeDoc() = default;
+
+    // Asks for a profession, reads its suggestions, and starts an empty
+    // résumé for it. False when the choice is cancelled or the library fails
+    // (its message shown).
+    bool OnNewDocument();
+    // Reads a template and its profession's suggestions. False, with message
+    // 141 (or 138/139 for the library), when anything fails.
+    bool OpenDocument(const QString& strPath);
+    // Collects the pages and writes the template; false when it cannot be
+    // written (the file that was there stays whole).
+    bool SaveDocument(const QString& strPath);
+
+    QString GetProfession() const { return m_profession; }
+    QString GetSectionTitle(const QString& strKey) const;
+    void GetListSection(const QString& strKey, QString& strTitle, QStringList& items) const;
+    // Asks the user for a profession from the library; false when cancelled
+    // or the library cannot be read.
+    bool SelectProfession(QString& strProfession) const;
+    // Reads the suggestions of the résumé's profession again, after the
+    // library changed. False, suggestions kept, when it cannot be read.
+    bool LoadSuggestions();
+    void CollectFromPages();
+
+    bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool bModified = true);
+    void SetPageQuery(IVitaforgePageQuery* pPages) { m_pPages = pPages; }
+
+    // The template's text for the current data, as it is saved.
+    QString StoreText();
+
+    CContactInfo m_contact;
+    QString m_profession;
+    CListSectionMap m_listSections;
+    CEducationSection m_education;
+    CExperienceSection m_experience;
+    CSuggestionMap m_suggestions;
+
+signals:
+    void ModifiedChanged(bool bModified);
+    // A new or opened résumé replaced the data: pages must reload.
+    void DocumentReset();
+
+private:
+    static bool ReadSuggestions(const QString& strProfession, CSuggestionMap& suggestions);
+
+    IVitaforgePageQuery* m_pPages = nullptr;
+    bool m_bModified = false;
+};
