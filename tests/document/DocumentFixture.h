@@ -1,0 +1,96 @@
+#pragma once
+
+#include "FakeUserInterface.h"
+#include "IsolatedEnvironment.h"
+#include "app/Settings.h"
+#include "document/VitaforgeDoc.h"
+#include "document/VitaforgePageQuery.h"
+
+#include <QFile>
+#include <QSettings>
+#include <optional>
+
+// Settings pointed at a library under tests/fixtures/, in an isolated
+// environment, with scripted user-interface services.
+class CDocumentFixture
+{
+public:
+    explicit CDocumentFixture(const QString& strLibrary = QStringLiteral("library-small.xml"))
+    {
+        UseLibrary(QStringLiteral(VITAFORGE_FIXTURES_DIR "/") + strLibrary);
+        m_ui.m_messages.clear(); // what loading the settings said is not under test
+    }
+
+    static void UseLibrary(const QString& strPath)
+    {
+        QSettings store(QStringLiteral("Kavello"), QStringLiteral("Vitaforge"));
+        store.setValue(QStringLiteral("Workspace/DatabaseName"), strPath);
+        store.sync();
+        CSettings::Instance().Load();
+    }
+
+    QString Path(const QString& strName) const { return m_env.Root() + u'/' + strName; }
+
+    CIsolatedEnvironment m_env;
+    CFakeUserInterface m_ui;
+};
+
+// Pages that hold what the test puts in them; a section left unset counts as
+// a page that was never loaded.
+class CFakePages : public IVitaforgePageQuery
+{
+public:
+    bool ReadContact(CContactInfo& contact) override { return Take(m_contact, contact); }
+    bool ReadListSection(const QString& strKey, QString& strTitle, QStringList& items) override
+    {
+        const auto it = m_lists.find(strKey);
+        if (it == m_lists.end())
+            return false;
+        strTitle = it->second.Title;
+        items = it->second.Items;
+        return true;
+    }
+    bool ReadEducation(QString& strTitle, QList<CEducationItem>& items) override
+    {
+        if (!m_education)
+            return false;
+        strTitle = m_education->Title;
+        items = m_education->Items;
+        return true;
+    }
+    bool ReadExperience(QString& strTitle, QList<CExperienceItem>& items) override
+    {
+        if (!m_experience)
+            return false;
+        strTitle = m_experience->Title;
+        items = m_experience->Items;
+        return true;
+    }
+
+    std::optional<CContactInfo> m_contact;
+    CListSectionMap m_lists;
+    std::optional<CEducationSection> m_education;
+    std::optional<CExperienceSection> m_experience;
+
+private:
+    template <typename T> static bool Take(const std::optional<T>& source, T& target)
+    {
+        if (!source)
+            return false;
+        target = *source;
+        return true;
+    }
+};
+
+inline QByteArray ReadFileBytes(const QString& strPath)
+{
+    QFile file(strPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void WriteFileBytes(const QString& strPath, const QByteArray& bytes)
+{
+    QFile file(strPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write a test file");
+}

@@ -1,0 +1,203 @@
+#include "DocumentFixture.h"
+#include "app/Strings.h"
+#include "document/DocumentLifecycle.h"
+#include "document/RecentFileList.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestDocumentLifecycle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void newResumeIsUntitled();
+    void savesAsAndNamesTheResume();
+    void asksBeforeReplacingModifiedResume_data();
+    void asksBeforeReplacingModifiedResume();
+    void failedOpenKeepsPathAndFlag();
+    void remembersRecentFiles();
+    void dropsRecentFileThatCannotBeOpened();
+    void failedSaveSaysWhereAndKeepsFlag();
+
+private:
+    QString SavedTemplate(const QString& strName);
+
+    std::unique_ptr<CDocumentFixture> m_fixture;
+    std::unique_ptr<CVitaforgeDoc> m_doc;
+    std::unique_ptr<CDocumentLifecycle> m_lifecycle;
+};
+
+void TestDocumentLifecycle::init()
+{
+    m_fixture = std::make_unique<CDocumentFixture>();
+    m_doc = std::make_unique<CVitaforgeDoc>();
+    m_lifecycle = std::make_unique<CDocumentLifecycle>(*m_doc);
+    m_fixture->m_ui.m_professions.push_back(u"Registered Nurse"_s);
+    QCOMPARE(m_lifecycle->NewDocument(), CDocumentLifecycle::EResult::Done);
+}
+
+void TestDocumentLifecycle::cleanup()
+{
+    m_lifecycle.reset();
+    m_doc.reset();
+    m_fixture.reset();
+}
+
+// A template saved by another résumé, to open.
+QString TestDocumentLifecycle::SavedTemplate(const QString& strName)
+{
+    CVitaforgeDoc other;
+    other.m_profession = u"Registered Nurse"_s;
+    other.m_contact.FirstName = strName;
+    const QString path = m_fixture->Path(strName + u".vft"_s);
+    if (!other.SaveDocument(path))
+        qFatal("cannot save a template");
+    return path;
+}
+
+void TestDocumentLifecycle::newResumeIsUntitled()
+{
+    QCOMPARE(m_lifecycle->GetTitle(), u"Untitled"_s);
+    QCOMPARE(m_lifecycle->GetWindowTitle(), u"Untitled - Vitaforge"_s);
+    m_doc->SetModifiedFlag();
+    QCOMPARE(m_lifecycle->GetWindowTitle(), u"Untitled* - Vitaforge"_s);
+    QVERIFY(m_lifecycle->GetPathName().isEmpty());
+}
+
+void TestDocumentLifecycle::savesAsAndNamesTheResume()
+{
+    CFakeUserInterface& ui = m_fixture->m_ui;
+    QSignalSpy titles(m_lifecycle.get(), &CDocumentLifecycle::TitleChanged);
+    m_doc->SetModifiedFlag();
+    ui.m_fileNames.push_back(m_fixture->Path(u"nurse"_s)); // typed without extension
+
+    QCOMPARE(m_lifecycle->SaveDocument(), CDocumentLifecycle::EResult::Done);
+    QCOMPARE(ui.m_fileRequests.size(), 1);
+    QCOMPARE(ui.m_fileRequests[0].strFilter, u"Vitaforge Template (*.vft)"_s);
+    QCOMPARE(ui.m_fileRequests[0].strDefaultExt, u"vft"_s);
+    QVERIFY(ui.m_fileRequests[0].strInitialPath.endsWith(u"/Untitled.vft"));
+    QCOMPARE(m_lifecycle->GetPathName(), m_fixture->Path(u"nurse.vft"_s));
+    QCOMPARE(m_lifecycle->GetWindowTitle(), u"nurse.vft - Vitaforge"_s);
+    QVERIFY(!m_doc->IsModified());
+    QVERIFY(!titles.isEmpty());
+
+    // Once named, Save asks nothing.
+    m_doc->SetModifiedFlag();
+    QCOMPARE(m_lifecycle->SaveDocument(), CDocumentLifecycle::EResult::Done);
+    QCOMPARE(ui.m_fileRequests.size(), 1);
+    QCOMPARE(ui.m_nUnscripted, 0);
+
+    // A cancelled Save As changes nothing.
+    ui.m_fileNames.push_back(std::nullopt);
+    QCOMPARE(m_lifecycle->SaveDocumentAs(), CDocumentLifecycle::EResult::Cancelled);
+    QCOMPARE(m_lifecycle->GetPathName(), m_fixture->Path(u"nurse.vft"_s));
+}
+
+// Each row: the answer to "Save changes to Untitled?", whether the new
+// résumé replaces the old one, and whether a file was saved.
+void TestDocumentLifecycle::asksBeforeReplacingModifiedResume_data()
+{
+    QTest::addColumn<EMessageAnswer>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("cancel") << EMessageAnswer::Cancel << false << false;
+    QTest::newRow("do not save") << EMessageAnswer::No << true << false;
+    QTest::newRow("save") << EMessageAnswer::Yes << true << true;
+}
+
+void TestDocumentLifecycle::asksBeforeReplacingModifiedResume()
+{
+    QFETCH(EMessageAnswer, answer);
+    QFETCH(bool, replaced);
+    QFETCH(bool, saved);
+    CFakeUserInterface& ui = m_fixture->m_ui;
+    m_doc->m_contact.FirstName = u"Ann"_s;
+    m_doc->SetModifiedFlag();
+    ui.m_answers.push_back(answer);
+    const QString path = m_fixture->Path(u"ann.vft"_s);
+    ui.m_fileNames.push_back(path);
+    ui.m_professions.push_back(u"Registered Nurse"_s);
+
+    const CDocumentLifecycle::EResult result = m_lifecycle->NewDocument();
+    QCOMPARE(result,
+             replaced ? CDocumentLifecycle::EResult::Done : CDocumentLifecycle::EResult::Cancelled);
+    QCOMPARE(ui.MessageIds(), QList<int>{IDS_SAVE_CHANGES});
+    QCOMPARE(ui.m_messages[0].strText, u"Save changes to Untitled?"_s);
+    QCOMPARE(ui.m_messages[0].buttons, EMessageButtons::YesNoCancel);
+    QCOMPARE(m_doc->m_contact.FirstName.isEmpty(), replaced);
+    QCOMPARE(m_doc->IsModified(), !replaced);
+    QCOMPARE(QFile::exists(path), saved);
+}
+
+void TestDocumentLifecycle::failedOpenKeepsPathAndFlag()
+{
+    m_fixture->m_ui.m_fileNames.push_back(m_fixture->Path(u"mine.vft"_s));
+    QCOMPARE(m_lifecycle->SaveDocumentAs(), CDocumentLifecycle::EResult::Done);
+    m_doc->m_contact.FirstName = u"Ann"_s;
+    m_doc->SetModifiedFlag();
+    m_fixture->m_ui.m_answers.push_back(EMessageAnswer::No);
+    WriteFileBytes(m_fixture->Path(u"empty.vft"_s), QByteArray());
+
+    QCOMPARE(m_lifecycle->OpenDocument(m_fixture->Path(u"empty.vft"_s)),
+             CDocumentLifecycle::EResult::Failed);
+    QCOMPARE(m_lifecycle->GetPathName(), m_fixture->Path(u"mine.vft"_s));
+    QVERIFY(m_doc->IsModified());
+    QCOMPARE(m_doc->m_contact.FirstName, u"Ann"_s);
+    QCOMPARE(m_fixture->m_ui.MessageIds(), (QList<int>{IDS_SAVE_CHANGES, IDS_TEMPLATE_READ_ERROR}));
+}
+
+void TestDocumentLifecycle::remembersRecentFiles()
+{
+    QStringList opened;
+    for (int i = 0; i < 10; ++i)
+    {
+        opened.prepend(SavedTemplate(u"cv%1"_s.arg(i)));
+        QCOMPARE(m_lifecycle->OpenDocument(opened.first()), CDocumentLifecycle::EResult::Done);
+    }
+    QCOMPARE(m_lifecycle->GetRecentFiles(), opened.first(8));
+    QCOMPARE(m_doc->m_contact.FirstName, u"cv9"_s);
+
+    // Opening one again moves it to the top; the list survives the program.
+    m_fixture->m_ui.m_fileNames.push_back(opened[5]);
+    QCOMPARE(m_lifecycle->OpenDocument(), CDocumentLifecycle::EResult::Done);
+    QCOMPARE(m_lifecycle->GetRecentFiles().first(), opened[5]);
+    QCOMPARE(m_lifecycle->GetRecentFiles().size(), 8);
+    QCOMPARE(CRecentFileList().Files(), m_lifecycle->GetRecentFiles());
+
+    QCOMPARE(m_lifecycle->OpenRecentFile(3), CDocumentLifecycle::EResult::Done);
+    QCOMPARE(m_lifecycle->GetPathName(), CRecentFileList().Files().first());
+}
+
+void TestDocumentLifecycle::dropsRecentFileThatCannotBeOpened()
+{
+    const QString path = SavedTemplate(u"gone"_s);
+    QCOMPARE(m_lifecycle->OpenDocument(path), CDocumentLifecycle::EResult::Done);
+    QVERIFY(QFile::remove(path));
+    QSignalSpy changed(m_lifecycle.get(), &CDocumentLifecycle::RecentFilesChanged);
+    QCOMPARE(m_lifecycle->OpenRecentFile(0), CDocumentLifecycle::EResult::Failed);
+    QVERIFY(!m_lifecycle->GetRecentFiles().contains(path));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(m_lifecycle->OpenRecentFile(5), CDocumentLifecycle::EResult::Failed);
+}
+
+void TestDocumentLifecycle::failedSaveSaysWhereAndKeepsFlag()
+{
+    const QString path = m_fixture->Path(u"no-such-folder/cv.vft"_s);
+    m_fixture->m_ui.m_fileNames.push_back(path);
+    m_doc->SetModifiedFlag();
+    QCOMPARE(m_lifecycle->SaveDocument(), CDocumentLifecycle::EResult::Failed);
+    QCOMPARE(m_fixture->m_ui.MessageIds(), QList<int>{IDS_LIBRARY_WRITE_ERROR});
+    QCOMPARE(m_fixture->m_ui.m_messages[0].args, QStringList{path});
+    QVERIFY(m_doc->IsModified());
+    QVERIFY(m_lifecycle->GetPathName().isEmpty());
+    QVERIFY(m_lifecycle->GetRecentFiles().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestDocumentLifecycle)
+#include "tst_documentlifecycle.moc"

@@ -1,0 +1,363 @@
+#include "DocumentFixture.h"
+#include "app/Strings.h"
+#include "document/TemplateText.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestVitaforgeDoc : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newAsksForProfessionAndLoadsSuggestions();
+    void failedNewKeepsResume_data();
+    void failedNewKeepsResume();
+    void saveOfUnvisitedPagesStoresEmptySections();
+    void pagesComeBeforeDocument();
+    void savedResumeOpensTheSame();
+    void failedOpenKeepsResume_data();
+    void failedOpenKeepsResume();
+    void jobsWithoutProfessionTakeResumes();
+    void readsAnyLineEnds_data();
+    void readsAnyLineEnds();
+    void opensManyItems();
+    void failedSaveKeepsFileAndFlag();
+
+private:
+    static void FillResume(CVitaforgeDoc& doc);
+};
+
+namespace
+{
+QStringList Keys(const CListSectionMap& sections)
+{
+    QStringList keys;
+    for (const auto& entry : sections)
+        keys.append(entry.first);
+    return keys;
+}
+
+// The members a failed new or open must not touch.
+struct CSnapshot
+{
+    explicit CSnapshot(const CVitaforgeDoc& doc)
+        : contact(doc.m_contact), profession(doc.m_profession), lists(doc.m_listSections),
+          education(doc.m_education), experience(doc.m_experience), suggestions(doc.m_suggestions),
+          bModified(doc.IsModified())
+    {
+    }
+    bool operator==(const CSnapshot&) const = default;
+
+    CContactInfo contact;
+    QString profession;
+    CListSectionMap lists;
+    CEducationSection education;
+    CExperienceSection experience;
+    CSuggestionMap suggestions;
+    bool bModified;
+};
+
+QString Template(const QString& strProfession, const QString& strJobs = QString())
+{
+    return u"<Resume><Profession>"_s + strProfession +
+           u"</Profession><ContactInfo><FirstName>Ann</FirstName><LastName/><MiddleName/>"
+           u"<City/><State/><Zip/><Phone1/><Phone2/><Phone3/><PhoneType/><AltPhone1/>"
+           u"<AltPhone2/><AltPhone3/><AltPhoneType/><Email/></ContactInfo>"
+           u"<Skills Title=\"Skills\"><Item>Triage</Item></Skills>"
+           u"<Experience Title=\"Work\">"_s +
+           strJobs + u"</Experience><Education Title=\"\"/></Resume>"_s;
+}
+
+QString Job(const QString& strProfessionElement)
+{
+    return u"<Item><StartDateMonth/><StartDateYear/><Current>1</Current><EndDateMonth/>"
+           u"<EndDateYear/>"_s +
+           strProfessionElement +
+           u"<Position/><Company/><City/><State/><Zip/><Country/><Duties/></Item>"_s;
+}
+} // namespace
+
+void TestVitaforgeDoc::FillResume(CVitaforgeDoc& doc)
+{
+    doc.m_profession = u"Registered Nurse"_s;
+    doc.m_contact.FirstName = u"Ann"_s;
+    doc.m_contact.Email = u"ann@example.org"_s;
+    doc.m_listSections[u"Skills"_s] = {u"Core Skills"_s, {u"Triage"_s, u"IV & wound care"_s}};
+    doc.m_listSections[u"Hobbies"_s] = {u"Pastimes"_s, {u"Chess"_s}};
+    doc.m_education = {u"Education"_s, {{2010, u"BSN"_s, u"State U"_s, {}, {}, {}, {}}}};
+    doc.m_experience = {u"Work"_s,
+                        {{u"May"_s,
+                          u"2011"_s,
+                          {},
+                          {},
+                          true,
+                          u"Registered Nurse"_s,
+                          u"Charge Nurse"_s,
+                          u"City Hospital"_s,
+                          {},
+                          {},
+                          {},
+                          {},
+                          {u"Led a team of 6"_s, u"C:\\charts"_s}}}};
+    doc.SetModifiedFlag();
+}
+
+void TestVitaforgeDoc::newAsksForProfessionAndLoadsSuggestions()
+{
+    CDocumentFixture fixture;
+    fixture.m_ui.m_professions.push_back(u"Registered Nurse"_s);
+    CVitaforgeDoc doc;
+    FillResume(doc);
+    QSignalSpy reset(&doc, &CVitaforgeDoc::DocumentReset);
+
+    QVERIFY(doc.OnNewDocument());
+    QCOMPARE(fixture.m_ui.m_professionOffers,
+             (QList<QStringList>{{u"Registered Nurse"_s, u"Software Developer"_s}}));
+    QCOMPARE(doc.GetProfession(), u"Registered Nurse"_s);
+    const CSuggestionMap expected{
+        {u"Objective"_s, {u"To provide compassionate patient care."_s}},
+        {u"References"_s, {u"Available upon request."_s, u"   "_s}},
+        {u"Skills"_s, {u"Wound care"_s, u"Patient & family education"_s}},
+    };
+    QVERIFY(doc.m_suggestions == expected);
+    QCOMPARE(doc.m_contact, CContactInfo());
+    QVERIFY(doc.m_listSections.empty());
+    QCOMPARE(doc.m_education, CEducationSection());
+    QCOMPARE(doc.m_experience, CExperienceSection());
+    QVERIFY(!doc.IsModified());
+    QCOMPARE(reset.count(), 1);
+    QVERIFY(fixture.m_ui.m_messages.isEmpty());
+}
+
+// Each row: the library, the profession chosen (none: cancelled) and the
+// message shown.
+void TestVitaforgeDoc::failedNewKeepsResume_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QList<int>>("messages");
+    QTest::newRow("choice cancelled") << u"library-small.xml"_s << QString() << QList<int>{};
+    QTest::newRow("library missing")
+        << u"missing.xml"_s << u"Registered Nurse"_s << QList<int>{IDS_DATABASE_NOT_FOUND};
+    QTest::newRow("profession without name")
+        << u"library-nameless.xml"_s << u"Cook"_s << QList<int>{IDS_DATABASE_CORRUPTED};
+    QTest::newRow("section without name")
+        << u"library-small.xml"_s << u"Software Developer"_s << QList<int>{IDS_DATABASE_CORRUPTED};
+}
+
+void TestVitaforgeDoc::failedNewKeepsResume()
+{
+    QFETCH(QString, library);
+    QFETCH(QString, choice);
+    QFETCH(QList<int>, messages);
+    CDocumentFixture fixture(library);
+    fixture.m_ui.m_professions.push_back(choice.isEmpty() ? std::nullopt
+                                                          : std::optional<QString>(choice));
+    CVitaforgeDoc doc;
+    FillResume(doc);
+    const CSnapshot before(doc);
+    QSignalSpy reset(&doc, &CVitaforgeDoc::DocumentReset);
+
+    QVERIFY(!doc.OnNewDocument());
+    QVERIFY(CSnapshot(doc) == before);
+    QCOMPARE(fixture.m_ui.MessageIds(), messages);
+    QCOMPARE(reset.count(), 0);
+}
+
+// A section whose page was never shown and that the résumé does not hold is
+// saved empty; all five come out in key order.
+void TestVitaforgeDoc::saveOfUnvisitedPagesStoresEmptySections()
+{
+    CDocumentFixture fixture;
+    fixture.m_ui.m_professions.push_back(u"Registered Nurse"_s);
+    CVitaforgeDoc doc;
+    QVERIFY(doc.OnNewDocument());
+    CFakePages pages;
+    pages.m_contact = CContactInfo();
+    pages.m_contact->FirstName = u"Ann"_s;
+    doc.SetPageQuery(&pages);
+
+    const QString path = fixture.Path(u"new.vft"_s);
+    QVERIFY(doc.SaveDocument(path));
+    QCOMPARE(doc.m_contact.FirstName, u"Ann"_s);
+    QCOMPARE(Keys(doc.m_listSections), (QStringList{u"Objective"_s, u"Personal"_s, u"References"_s,
+                                                    u"Skills"_s, u"Summary"_s}));
+    const QString text = TemplateTextFromBytes(ReadFileBytes(path));
+    QVERIFY(text.contains(u"\t<Objective Title=\"\" />\r\n\t<Personal Title=\"\" />\r\n\t"
+                          u"<References Title=\"\" />\r\n\t<Skills Title=\"\" />\r\n\t"
+                          u"<Summary Title=\"\" />\r\n\t<Experience Title=\"\" />"));
+    QVERIFY(!ReadFileBytes(path).startsWith("\xff\xfe")); // no byte-order mark
+}
+
+void TestVitaforgeDoc::pagesComeBeforeDocument()
+{
+    CVitaforgeDoc doc;
+    doc.m_listSections[u"Skills"_s] = {u"Doc title"_s, {u"doc item"_s}};
+    doc.m_experience.Title = u"Work History"_s;
+    doc.m_education.Title = u"Schooling"_s;
+    CFakePages pages;
+    pages.m_lists[u"Summary"_s] = {u"Page title"_s, {u"page item"_s}};
+    doc.SetPageQuery(&pages);
+
+    QString title;
+    QStringList items;
+    doc.GetListSection(u"Summary"_s, title, items);
+    QCOMPARE(title, u"Page title"_s);
+    doc.GetListSection(u"Skills"_s, title, items);
+    QCOMPARE(items, QStringList{u"doc item"_s});
+    title = u"untouched"_s;
+    doc.GetListSection(u"Personal"_s, title, items);
+    QCOMPARE(title, u"untouched"_s);
+
+    QCOMPARE(doc.GetSectionTitle(u"Skills"_s), u"Doc title"_s);
+    QCOMPARE(doc.GetSectionTitle(u"Experience"_s), u"Work History"_s);
+    QCOMPARE(doc.GetSectionTitle(u"Education"_s), u"Schooling"_s);
+    QCOMPARE(doc.GetSectionTitle(u"Personal"_s), QString());
+}
+
+void TestVitaforgeDoc::savedResumeOpensTheSame()
+{
+    CDocumentFixture fixture;
+    CVitaforgeDoc doc;
+    FillResume(doc);
+    const QString path = fixture.Path(u"ann.vft"_s);
+    QVERIFY(doc.SaveDocument(path));
+    QVERIFY(!doc.IsModified());
+
+    CVitaforgeDoc reopened;
+    QSignalSpy reset(&reopened, &CVitaforgeDoc::DocumentReset);
+    QVERIFY(reopened.OpenDocument(path));
+    QCOMPARE(reopened.m_profession, doc.m_profession);
+    QCOMPARE(reopened.m_contact, doc.m_contact);
+    QVERIFY(reopened.m_listSections == doc.m_listSections); // "Hobbies" kept
+    QCOMPARE(reopened.m_education, doc.m_education);
+    QCOMPARE(reopened.m_experience, doc.m_experience);
+    QCOMPARE(reopened.m_suggestions.at(u"Skills"_s).size(), 2);
+    QVERIFY(!reopened.IsModified());
+    QCOMPARE(reset.count(), 1);
+
+    // Saved again, the file is the same to the byte.
+    const QString again = fixture.Path(u"again.vft"_s);
+    QVERIFY(reopened.SaveDocument(again));
+    QCOMPARE(ReadFileBytes(again), ReadFileBytes(path));
+}
+
+// Each row: the file's bytes (none: no file) and the message shown.
+void TestVitaforgeDoc::failedOpenKeepsResume_data()
+{
+    QTest::addColumn<std::optional<QByteArray>>("bytes");
+    QTest::addColumn<int>("message");
+    const auto utf16 = [](const QString& text) { return TemplateBytesFromText(text); };
+    const QString full = Template(u"Registered Nurse"_s);
+    QTest::newRow("missing file") << std::optional<QByteArray>() << int(IDS_TEMPLATE_READ_ERROR);
+    QTest::newRow("zero length") << std::optional(QByteArray()) << int(IDS_TEMPLATE_READ_ERROR);
+    QTest::newRow("not xml") << std::optional(utf16(u"Ann, nurse"_s))
+                             << int(IDS_TEMPLATE_READ_ERROR);
+    QTest::newRow("truncated") << std::optional(utf16(full.left(full.size() / 2)))
+                               << int(IDS_TEMPLATE_READ_ERROR);
+    QTest::newRow("lower-case profession")
+        << std::optional(utf16(QString(full).replace(u"Profession>"_s, u"profession>"_s)))
+        << int(IDS_TEMPLATE_READ_ERROR);
+    QTest::newRow("contact field missing")
+        << std::optional(utf16(QString(full).remove(u"<Email/>"_s)))
+        << int(IDS_TEMPLATE_READ_ERROR);
+    QTest::newRow("section without title")
+        << std::optional(utf16(QString(full).replace(u"Skills Title"_s, u"Skills Name"_s)))
+        << int(IDS_TEMPLATE_READ_ERROR);
+    QTest::newRow("utf-8 instead of utf-16")
+        << std::optional(full.toUtf8()) << int(IDS_TEMPLATE_READ_ERROR);
+    QTest::newRow("profession not in library")
+        << std::optional(utf16(Template(u"Astronaut"_s))) << int(IDS_DATABASE_CORRUPTED);
+}
+
+void TestVitaforgeDoc::failedOpenKeepsResume()
+{
+    QFETCH(std::optional<QByteArray>, bytes);
+    QFETCH(int, message);
+    CDocumentFixture fixture;
+    const QString path = fixture.Path(u"bad.vft"_s);
+    if (bytes)
+        WriteFileBytes(path, *bytes);
+    CVitaforgeDoc doc;
+    FillResume(doc);
+    const CSnapshot before(doc);
+    QSignalSpy reset(&doc, &CVitaforgeDoc::DocumentReset);
+
+    QVERIFY(!doc.OpenDocument(path));
+    QVERIFY(CSnapshot(doc) == before);
+    QCOMPARE(fixture.m_ui.MessageIds(), QList<int>{message});
+    QCOMPARE(reset.count(), 0);
+}
+
+void TestVitaforgeDoc::jobsWithoutProfessionTakeResumes()
+{
+    CDocumentFixture fixture;
+    const QString path = fixture.Path(u"jobs.vft"_s);
+    WriteFileBytes(
+        path, TemplateBytesFromText(Template(
+                  u"  Registered Nurse "_s, Job(QString()) + Job(u"<Profession>  </Profession>"_s) +
+                                                Job(u"<Profession> Midwife </Profession>"_s))));
+    CVitaforgeDoc doc;
+    QVERIFY(doc.OpenDocument(path));
+    QCOMPARE(doc.m_profession, u"Registered Nurse"_s);
+    QStringList professions;
+    for (const CExperienceItem& job : doc.m_experience.Items)
+        professions.append(job.Profession);
+    QCOMPARE(professions,
+             (QStringList{u"Registered Nurse"_s, u"Registered Nurse"_s, u"Midwife"_s}));
+}
+
+// Templates edited by hand may have any line ends, or a byte-order mark.
+void TestVitaforgeDoc::readsAnyLineEnds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QString text = Template(u"Registered Nurse"_s).replace(u"><"_s, u">\n<"_s);
+    QTest::newRow("line feeds") << TemplateBytesFromText(text);
+    QTest::newRow("carriage returns and line feeds")
+        << TemplateBytesFromText(QString(text).replace(u"\n"_s, u"\r\n"_s));
+    QTest::newRow("byte-order mark") << "\xff\xfe"_ba + TemplateBytesFromText(text);
+    QTest::newRow("one line") << TemplateBytesFromText(Template(u"Registered Nurse"_s));
+}
+
+void TestVitaforgeDoc::readsAnyLineEnds()
+{
+    QFETCH(QByteArray, bytes);
+    CDocumentFixture fixture;
+    const QString path = fixture.Path(u"hand.vft"_s);
+    WriteFileBytes(path, bytes);
+    CVitaforgeDoc doc;
+    QVERIFY(doc.OpenDocument(path));
+    QCOMPARE(doc.m_contact.FirstName, u"Ann"_s);
+    QCOMPARE(doc.m_listSections.at(u"Skills"_s).Items, QStringList{u"Triage"_s});
+    QCOMPARE(doc.m_experience.Title, u"Work"_s);
+}
+
+void TestVitaforgeDoc::opensManyItems()
+{
+    CDocumentFixture fixture;
+    CVitaforgeDoc doc;
+    FillResume(doc);
+    QStringList& skills = doc.m_listSections[u"Skills"_s].Items;
+    for (int i = 0; i < 50000; ++i)
+        skills.append(u"Skill number %1"_s.arg(i));
+    const QString path = fixture.Path(u"big.vft"_s);
+    QVERIFY(doc.SaveDocument(path));
+    CVitaforgeDoc reopened;
+    QVERIFY(reopened.OpenDocument(path));
+    QCOMPARE(reopened.m_listSections.at(u"Skills"_s).Items, skills);
+}
+
+void TestVitaforgeDoc::failedSaveKeepsFileAndFlag()
+{
+    CDocumentFixture fixture;
+    CVitaforgeDoc doc;
+    FillResume(doc);
+    QVERIFY(!doc.SaveDocument(fixture.Path(u"no-such-folder/ann.vft"_s)));
+    QVERIFY(doc.IsModified());
+}
+
+QTEST_GUILESS_MAIN(TestVitaforgeDoc)
+#include "tst_vitaforgedoc.moc"
