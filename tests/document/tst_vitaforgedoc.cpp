@@ -4,6 +4,8 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -350,6 +352,8 @@ void TestVitaforgeDoc::opensManyItems()
     QCOMPARE(reopened.m_listSections.at(u"Skills"_s).Items, skills);
 }
 
+// A save that fails half way (here at a file-size limit, which holds for root
+// too) leaves the template that was there whole.
 void TestVitaforgeDoc::failedSaveKeepsFileAndFlag()
 {
     CDocumentFixture fixture;
@@ -357,6 +361,27 @@ void TestVitaforgeDoc::failedSaveKeepsFileAndFlag()
     FillResume(doc);
     QVERIFY(!doc.SaveDocument(fixture.Path(u"no-such-folder/ann.vft"_s)));
     QVERIFY(doc.IsModified());
+
+    const QString path = fixture.Path(u"ann.vft"_s);
+    QVERIFY(doc.SaveDocument(path));
+    const QByteArray before = ReadFileBytes(path);
+    for (int i = 0; i < 2000; ++i)
+        doc.m_listSections[u"Skills"_s].Items.append(u"A skill that makes the file grow"_s);
+    doc.SetModifiedFlag();
+
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = rlim_t(before.size()) + 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool bSaved = doc.SaveDocument(path);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!bSaved);
+    QVERIFY(doc.IsModified());
+    QCOMPARE(ReadFileBytes(path), before);
 }
 
 QTEST_GUILESS_MAIN(TestVitaforgeDoc)
