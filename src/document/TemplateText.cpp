@@ -21,7 +21,7 @@ QString TemplateTextFromBytes(const QByteArray& bytes)
             nEnd = strUnits.size();
         if (nEnd > nStart && strUnits.at(nEnd - 1) == u'\r')
             --nEnd;
-        strText += u"\r\n";
+        strText += u'\n';
         strText += QStringView(strUnits).sliced(nStart, nEnd - nStart);
         nStart = nNext;
     }

@@ -2,6 +2,7 @@
 
 #include "document/TemplateSchema.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 

@@ -87,6 +87,7 @@ void TestVitaforgeDoc::FillResume(CVitaforgeDoc& doc)
     doc.m_profession = u"Registered Nurse"_s;
     doc.m_contact.FirstName = u"Ann"_s;
     doc.m_contact.Email = u"ann@example.org"_s;
+    doc.m_contact.City = u"Two\nlines"_s;
     doc.m_listSections[u"Skills"_s] = {u"Core Skills"_s, {u"Triage"_s, u"IV & wound care"_s}};
     doc.m_listSections[u"Hobbies"_s] = {u"Pastimes"_s, {u"Chess"_s}};
     doc.m_education = {u"Education"_s, {{2010, u"BSN"_s, u"State U"_s, {}, {}, {}, {}}}};
@@ -187,11 +188,13 @@ void TestVitaforgeDoc::saveOfUnvisitedPagesStoresEmptySections()
     QCOMPARE(doc.m_contact.FirstName, u"Ann"_s);
     QCOMPARE(Keys(doc.m_listSections), (QStringList{u"Objective"_s, u"Personal"_s, u"References"_s,
                                                     u"Skills"_s, u"Summary"_s}));
-    const QString text = TemplateTextFromBytes(ReadFileBytes(path));
+    const QByteArray bytes = ReadFileBytes(path);
+    const QString text =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
     QVERIFY(text.contains(u"\t<Objective Title=\"\" />\r\n\t<Personal Title=\"\" />\r\n\t"
                           u"<References Title=\"\" />\r\n\t<Skills Title=\"\" />\r\n\t"
                           u"<Summary Title=\"\" />\r\n\t<Experience Title=\"\" />"));
-    QVERIFY(!ReadFileBytes(path).startsWith("\xff\xfe")); // no byte-order mark
+    QVERIFY(text.startsWith(u"\r\n<Resume>\r\n\t<Profession>")); // no byte-order mark
 }
 
 void TestVitaforgeDoc::pagesComeBeforeDocument()
