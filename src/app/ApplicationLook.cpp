@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
-
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -17,8 +16,8 @@ const QString kLookValue = u"ApplicationLook"_s;
 // The style the platform chose before any look was applied.
 QString NativeStyleName()
 {
-    static const QString strNative = QApplication::style() ? QApplication::style()->name()
-                                                           : u"fusion"_s;
+    static const QString strNative =
+        QApplication::style() ? QApplication::style()->name() : u"fusion"_s;
     return strNative;
 }
 
@@ -58,8 +57,8 @@ QPalette DarkPalette()
     palette.setColor(QPalette::Highlight, QColor(38, 79, 120));
     palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text,
-                                           QPalette::ButtonText})
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, QColor(127, 127, 127));
     return palette;
 }

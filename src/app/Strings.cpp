@@ -145,3 +145,31 @@ QString LoadCaption(int nId)
 {
     return CaptionTable().value(nId);
 }
+
+QString LoadText(EText text)
+{
+    switch (text)
+    {
+    case EText::MenuFile:
+        return u"&File"_s;
+    case EText::MenuView:
+        return u"&View"_s;
+    case EText::MenuProfessions:
+        return u"&Professions"_s;
+    case EText::MenuTools:
+        return u"&Tools"_s;
+    case EText::MenuLinks:
+        return u"Kave&llo"_s;
+    case EText::MenuHelp:
+        return u"&Help"_s;
+    case EText::RecentFile:
+        return u"Recent File"_s;
+    case EText::RequiredFieldsHeading:
+        return u"Please fill out all required fields:\n"_s;
+    case EText::EnterResumeFolder:
+        return u"  Please enter Resume Folder."_s;
+    case EText::Untitled:
+        return u"Untitled"_s;
+    }
+    return QString();
+}

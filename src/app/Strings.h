@@ -112,3 +112,20 @@ QString LoadMenuText(int nCommandId);
 // The caption of dialog nId, or of the help window that command nId opens; an
 // empty text for any other number.
 QString LoadCaption(int nId);
+
+// Texts the program shows that carry no number of their own.
+enum class EText
+{
+    MenuFile,              // "&File"
+    MenuView,              // "&View"
+    MenuProfessions,       // "&Professions"
+    MenuTools,             // "&Tools"
+    MenuLinks,             // "Kave&llo"
+    MenuHelp,              // "&Help"
+    RecentFile,            // "Recent File": the recent files' item while there are none
+    RequiredFieldsHeading, // "Please fill out all required fields:\n"
+    EnterResumeFolder,     // "  Please enter Resume Folder."
+    Untitled,              // "Untitled": the name of a résumé never saved
+};
+
+QString LoadText(EText text);

@@ -11,7 +11,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace
 {
-const QString kUntitled = u"Untitled"_s;
 const QString kOpenTitle = u"Open Template"_s;
 const QString kSaveAsTitle = u"Save Template As"_s;
 
@@ -135,7 +134,7 @@ bool CDocumentLifecycle::SaveModified()
 
 QString CDocumentLifecycle::GetTitle() const
 {
-    return m_strPath.isEmpty() ? kUntitled : QFileInfo(m_strPath).fileName();
+    return m_strPath.isEmpty() ? LoadText(EText::Untitled) : QFileInfo(m_strPath).fileName();
 }
 
 QString CDocumentLifecycle::GetWindowTitle() const

@@ -1,0 +1,364 @@
+#include "app/MainFrame.h"
+
+#include "app/AboutDlg.h"
+#include "app/ApplicationLook.h"
+#include "app/OptionsCommand.h"
+#include "app/Settings.h"
+#include "app/Strings.h"
+#include "app/WebLink.h"
+#include "document/DocumentLifecycle.h"
+#include "document/VitaforgeDoc.h"
+#include "platform/ProfileNames.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace
+{
+const QString kLayoutGroup = u"MainFrame"_s;
+const QString kTemplateSuffix = u"vft"_s;
+
+QString LayoutKey(const QString& strName)
+{
+    return kLayoutGroup + u'/' + strName;
+}
+
+QSettings LayoutStore()
+{
+    return QSettings(Profile::kOrganization.toString(), Profile::kApplication.toString());
+}
+
+// The names the looks go by in the View menu.
+const std::pair<int, const char16_t*> kLookNames[] = {
+    {205, u"Windows Classic"}, {206, u"Light Grey"},  {207, u"Windows"},   {208, u"Light Blue"},
+    {209, u"Warm Grey"},       {210, u"Standard"},    {211, u"Soft Blue"}, {212, u"Soft Blue 2"},
+    {213, u"Soft Blue 3"},     {214, u"Soft Blue 4"}, {215, u"Blue"},      {216, u"Dark"},
+    {217, u"Silver"},          {218, u"Aqua"},        {219, u"System"},
+};
+
+// The first template among dropped files, or an empty text.
+QString DroppedTemplate(const QMimeData* pData)
+{
+    for (const QUrl& url : pData->urls())
+        if (url.isLocalFile() &&
+            QFileInfo(url.toLocalFile()).suffix().compare(kTemplateSuffix, Qt::CaseInsensitive) ==
+                0)
+            return url.toLocalFile();
+    return QString();
+}
+} // namespace
+
+CMainFrame::CMainFrame(CVitaforgeDoc& doc, CDocumentLifecycle& lifecycle)
+    : m_doc(doc), m_lifecycle(lifecycle)
+{
+    setObjectName(u"mainFrame"_s);
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    setAcceptDrops(true);
+    m_pPageSheet = new QTabWidget(this);
+    m_pPageSheet->setObjectName(u"pageSheet"_s);
+    setCentralWidget(m_pPageSheet);
+
+    CreateCommands();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    RestoreLayout();
+
+    connect(&m_lifecycle, &CDocumentLifecycle::TitleChanged, this, &CMainFrame::UpdateTitle);
+    connect(&m_lifecycle, &CDocumentLifecycle::RecentFilesChanged, this,
+            &CMainFrame::UpdateRecentFiles);
+    UpdateTitle();
+    UpdateRecentFiles();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+QAction* CMainFrame::AddCommand(int nCommand, void (CMainFrame::*pHandler)())
+{
+    auto* pAction = new QAction(LoadMenuText(nCommand), this);
+    pAction->setObjectName(u"command%1"_s.arg(nCommand));
+    const QStringList prompt = LoadString(nCommand).split(u'\n');
+    pAction->setStatusTip(prompt.value(0).trimmed());
+    pAction->setToolTip(prompt.value(1, prompt.value(0)).trimmed());
+    if (pHandler)
+        connect(pAction, &QAction::triggered, this, pHandler);
+    else
+        pAction->setEnabled(false); // its work comes with a later part of the program
+    m_commands.insert(nCommand, pAction);
+    return pAction;
+}
+
+void CMainFrame::CreateCommands()
+{
+    AddCommand(ID_FILE_NEW, &CMainFrame::OnFileNew)->setShortcut(QKeySequence::New);
+    AddCommand(ID_FILE_OPEN, &CMainFrame::OnFileOpen)->setShortcut(QKeySequence::Open);
+    AddCommand(ID_FILE_SAVE, &CMainFrame::OnFileSave)->setShortcut(QKeySequence::Save);
+    AddCommand(ID_FILE_SAVE_AS, &CMainFrame::OnFileSaveAs);
+    AddCommand(ID_FILE_SAVE_RESUME, nullptr);
+    AddCommand(ID_FILE_PRINT, nullptr)->setShortcut(QKeySequence::Print);
+    AddCommand(ID_APP_EXIT, &CMainFrame::OnAppExit);
+    AddCommand(ID_PROFESSIONS_LIBRARY, nullptr);
+    AddCommand(ID_PROFESSIONS_IMPORT, nullptr);
+    AddCommand(ID_PROFESSIONS_EDITOR, nullptr);
+    AddCommand(ID_TOOLS_OPTIONS, &CMainFrame::OnOptions);
+    AddCommand(ID_TOOLS_UPDATE, &CMainFrame::OnUpdate);
+    AddCommand(ID_HELP_HOW_TO_USE, nullptr);
+    AddCommand(ID_HELP_CONTRIBUTE, nullptr);
+    AddCommand(ID_APP_ABOUT, &CMainFrame::OnAbout);
+
+    const QStyle* pStyle = style();
+    const auto icon = [pStyle](const QString& strTheme, QStyle::StandardPixmap fallback)
+    { return QIcon::fromTheme(strTheme, pStyle->standardIcon(fallback)); };
+    m_commands[ID_FILE_NEW]->setIcon(icon(u"document-new"_s, QStyle::SP_FileIcon));
+    m_commands[ID_FILE_OPEN]->setIcon(icon(u"document-open"_s, QStyle::SP_DialogOpenButton));
+    m_commands[ID_FILE_SAVE]->setIcon(icon(u"document-save"_s, QStyle::SP_DialogSaveButton));
+    m_commands[ID_FILE_SAVE_RESUME]->setIcon(
+        icon(u"document-export"_s, QStyle::SP_FileDialogDetailedView));
+    m_commands[ID_FILE_PRINT]->setIcon(icon(u"document-print"_s, QStyle::SP_ComputerIcon));
+    m_commands[ID_PROFESSIONS_LIBRARY]->setIcon(icon(u"folder-new"_s, QStyle::SP_DirIcon));
+    m_commands[ID_PROFESSIONS_IMPORT]->setIcon(icon(u"document-import"_s, QStyle::SP_ArrowDown));
+    m_commands[ID_PROFESSIONS_EDITOR]->setIcon(
+        icon(u"accessories-text-editor"_s, QStyle::SP_FileDialogContentsView));
+}
+
+void CMainFrame::CreateMenus()
+{
+    CreateFileMenu();
+
+    QMenu* pView = menuBar()->addMenu(LoadText(EText::MenuView));
+    for (const int nCommand : {int(ID_VIEW_TOOLBAR), int(ID_VIEW_STATUS_BAR)})
+    {
+        QAction* pToggle = AddCommand(nCommand, nullptr);
+        pToggle->setEnabled(true);
+        pToggle->setCheckable(true);
+        pToggle->setChecked(true);
+        pView->addAction(pToggle);
+    }
+    CreateLooks();
+    pView->addSeparator();
+    pView->addMenu(u"Application &Look"_s)->addActions(m_pLooks->actions());
+
+    QMenu* pProfessions = menuBar()->addMenu(LoadText(EText::MenuProfessions));
+    for (const int nCommand :
+         {ID_PROFESSIONS_LIBRARY, ID_PROFESSIONS_IMPORT, ID_PROFESSIONS_EDITOR})
+        pProfessions->addAction(m_commands[nCommand]);
+
+    QMenu* pTools = menuBar()->addMenu(LoadText(EText::MenuTools));
+    pTools->addAction(m_commands[ID_TOOLS_OPTIONS]);
+    pTools->addAction(m_commands[ID_TOOLS_UPDATE]);
+
+    CreateLinksMenu();
+
+    QMenu* pHelp = menuBar()->addMenu(LoadText(EText::MenuHelp));
+    for (const int nCommand : {ID_HELP_HOW_TO_USE, ID_HELP_CONTRIBUTE, ID_APP_ABOUT})
+        pHelp->addAction(m_commands[nCommand]);
+}
+
+void CMainFrame::CreateFileMenu()
+{
+    m_pFileMenu = menuBar()->addMenu(LoadText(EText::MenuFile));
+    for (const int nCommand :
+         {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_SAVE_RESUME})
+        m_pFileMenu->addAction(m_commands[nCommand]);
+    m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(m_commands[ID_FILE_PRINT]);
+    m_pFileMenu->addSeparator();
+    m_pRecentFilesEnd = m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(m_commands[ID_APP_EXIT]);
+}
+
+// The links of the settings, "label\naddress" each, as commands 1707 on.
+void CMainFrame::CreateLinksMenu()
+{
+    m_pLinksMenu = menuBar()->addMenu(LoadText(EText::MenuLinks));
+    m_pLinksMenu->setObjectName(u"linksMenu"_s);
+    const CSettings& settings = CSettings::Instance();
+    for (int i = 0; i < settings.GetLinkCount(); ++i)
+    {
+        const CWebLink link = ParseWebLink(settings.GetLink(i));
+        QAction* pAction = m_pLinksMenu->addAction(link.strLabel);
+        pAction->setObjectName(u"command%1"_s.arg(kFirstLinkCommand + i));
+        pAction->setStatusTip(link.strAddress);
+        m_linkAddresses.append(link.strAddress);
+        // Only the first twenty links have a command behind them.
+        pAction->setEnabled(i < kLinkCommands);
+        connect(pAction, &QAction::triggered, this,
+                [strAddress = link.strAddress] { OpenWebAddress(strAddress); });
+    }
+}
+
+void CMainFrame::CreateLooks()
+{
+    m_pLooks = new QActionGroup(this);
+    for (const auto& [nLook, pszName] : kLookNames)
+    {
+        QAction* pAction = m_pLooks->addAction(QString::fromUtf16(pszName));
+        pAction->setObjectName(u"command%1"_s.arg(nLook));
+        pAction->setCheckable(true);
+        m_commands.insert(nLook, pAction);
+        connect(pAction, &QAction::triggered, this, [this, nLook] { ChooseLook(nLook); });
+    }
+    ChooseLook(ApplicationLook::StoredLook());
+}
+
+void CMainFrame::ChooseLook(int nLook)
+{
+    ApplicationLook::Apply(nLook);
+    if (QAction* pAction = m_commands.value(ApplicationLook::StoredLook()))
+        pAction->setChecked(true);
+}
+
+void CMainFrame::CreateToolBar()
+{
+    m_pToolBar = addToolBar(LoadString(IDS_TOOLBAR_STANDARD));
+    m_pToolBar->setObjectName(u"Standard"_s);
+    for (const int nCommand : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_RESUME})
+        m_pToolBar->addAction(m_commands[nCommand]);
+    m_pToolBar->addSeparator();
+    m_pToolBar->addAction(m_commands[ID_FILE_PRINT]);
+    m_pToolBar->addSeparator();
+    for (const int nCommand :
+         {ID_PROFESSIONS_LIBRARY, ID_PROFESSIONS_IMPORT, ID_PROFESSIONS_EDITOR})
+        m_pToolBar->addAction(m_commands[nCommand]);
+
+    QAction* pToggle = m_commands[ID_VIEW_TOOLBAR];
+    connect(pToggle, &QAction::toggled, m_pToolBar, &QToolBar::setVisible);
+    connect(m_pToolBar, &QToolBar::visibilityChanged, pToggle, &QAction::setChecked);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    statusBar()->setObjectName(u"statusBar"_s);
+    QAction* pToggle = m_commands[ID_VIEW_STATUS_BAR];
+    connect(pToggle, &QAction::toggled, statusBar(), &QStatusBar::setVisible);
+}
+
+void CMainFrame::UpdateRecentFiles()
+{
+    qDeleteAll(m_recentFileActions);
+    m_recentFileActions.clear();
+    const QStringList& files = m_lifecycle.GetRecentFiles();
+    if (files.isEmpty())
+    {
+        auto* pEmpty = new QAction(LoadText(EText::RecentFile), this);
+        pEmpty->setEnabled(false);
+        m_recentFileActions.append(pEmpty);
+    }
+    for (int i = 0; i < files.size(); ++i)
+    {
+        auto* pAction = new QAction(u"&%1 %2"_s.arg(i + 1).arg(files[i]), this);
+        pAction->setObjectName(u"recentFile%1"_s.arg(i + 1));
+        pAction->setStatusTip(LoadString(ID_FILE_MRU_FILE1));
+        connect(pAction, &QAction::triggered, this, [this, i] { m_lifecycle.OpenRecentFile(i); });
+        m_recentFileActions.append(pAction);
+    }
+    m_pFileMenu->insertActions(m_pRecentFilesEnd, m_recentFileActions);
+}
+
+void CMainFrame::UpdateTitle()
+{
+    setWindowTitle(m_lifecycle.GetWindowTitle());
+}
+
+void CMainFrame::RestoreLayout()
+{
+    const QSettings store = LayoutStore();
+    const QByteArray geometry = store.value(LayoutKey(u"Geometry"_s)).toByteArray();
+    if (geometry.isEmpty() || !restoreGeometry(geometry))
+        resize(1024, 720);
+    restoreState(store.value(LayoutKey(u"State"_s)).toByteArray());
+}
+
+void CMainFrame::SaveLayout() const
+{
+    QSettings store = LayoutStore();
+    store.setValue(LayoutKey(u"Geometry"_s), saveGeometry());
+    store.setValue(LayoutKey(u"State"_s), saveState());
+}
+
+void CMainFrame::closeEvent(QCloseEvent* pEvent)
+{
+    if (!m_lifecycle.SaveModified())
+    {
+        pEvent->ignore();
+        return;
+    }
+    SaveLayout();
+    pEvent->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* pEvent)
+{
+    if (!DroppedTemplate(pEvent->mimeData()).isEmpty())
+        pEvent->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* pEvent)
+{
+    const QString strPath = DroppedTemplate(pEvent->mimeData());
+    if (strPath.isEmpty())
+        return;
+    pEvent->acceptProposedAction();
+    m_lifecycle.OpenDocument(strPath);
+}
+
+void CMainFrame::OnFileNew()
+{
+    m_lifecycle.NewDocument();
+}
+
+void CMainFrame::OnFileOpen()
+{
+    m_lifecycle.OpenDocument();
+}
+
+void CMainFrame::OnFileSave()
+{
+    m_lifecycle.SaveDocument();
+}
+
+void CMainFrame::OnFileSaveAs()
+{
+    m_lifecycle.SaveDocumentAs();
+}
+
+void CMainFrame::OnAppExit()
+{
+    close();
+}
+
+void CMainFrame::OnOptions()
+{
+    RunOptionsDialog(this);
+}
+
+void CMainFrame::OnUpdate()
+{
+    OpenWebAddress(CSettings::Instance().GetUpdateUrl());
+}
+
+void CMainFrame::OnAbout()
+{
+    CAboutDlg(this).exec();
+}
+
+void CMainFrame::PostProfessionsUpdated()
+{
+    QMetaObject::invokeMethod(this, &CMainFrame::OnProfessionsUpdated, Qt::QueuedConnection);
+}
+
+void CMainFrame::OnProfessionsUpdated()
+{
+    if (m_doc.LoadSuggestions())
+        emit SuggestionsReloaded();
+}

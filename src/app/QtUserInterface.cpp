@@ -1,0 +1,99 @@
+#include "app/QtUserInterface.h"
+
+#include "app/MessageBoxMapping.h"
+#include "app/SelectProfessionDialog.h"
+#include "app/Strings.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+
+EMessageAnswer CQtUserInterface::ShowMessage(int nId, EMessageIcon icon, EMessageButtons buttons,
+                                             const QStringList& args)
+{
+    return ShowText(FormatMessage(nId, args), icon, buttons);
+}
+
+EMessageAnswer CQtUserInterface::ShowText(const QString& strText, EMessageIcon icon,
+                                          EMessageButtons buttons)
+{
+    QMessageBox box(MessageBoxMapping::Icon(icon), LoadString(IDS_APP_TITLE), strText,
+                    MessageBoxMapping::Buttons(buttons), Owner());
+    return MessageBoxMapping::Answer(box.exec());
+}
+
+bool CQtUserInterface::GetOpenFileName(const CFileDialogRequest& request, QString& strPath)
+{
+    QFileDialog dialog(Owner());
+    Prepare(dialog, request);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return RunFileDialog(dialog, strPath);
+}
+
+bool CQtUserInterface::GetSaveFileName(const CFileDialogRequest& request, QString& strPath)
+{
+    QFileDialog dialog(Owner());
+    Prepare(dialog, request);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    return RunFileDialog(dialog, strPath);
+}
+
+bool CQtUserInterface::BrowseForFolder(const QString& strTitle, QString& strFolder)
+{
+    const QString strChosen = QFileDialog::getExistingDirectory(
+        Owner(), strTitle, strFolder, QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    if (strChosen.isEmpty())
+        return false;
+    strFolder = strChosen;
+    return true;
+}
+
+bool CQtUserInterface::ShowPrintDialog(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, Owner());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool CQtUserInterface::ChooseProfession(const QStringList& professions, QString& strChosen)
+{
+    CSelectProfessionDialog dialog(professions, Owner());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    strChosen = dialog.GetSelectedProfession();
+    return true;
+}
+
+QWidget* CQtUserInterface::Owner()
+{
+    return QApplication::activeWindow();
+}
+
+void CQtUserInterface::Prepare(QFileDialog& dialog, const CFileDialogRequest& request)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setWindowTitle(request.strTitle);
+    if (!request.strFilter.isEmpty())
+        dialog.setNameFilter(request.strFilter);
+    QString strSuffix = request.strDefaultExt;
+    if (strSuffix.startsWith(u'.'))
+        strSuffix.remove(0, 1);
+    dialog.setDefaultSuffix(strSuffix);
+    if (request.strInitialPath.isEmpty())
+        return;
+    if (QFileInfo(request.strInitialPath).isDir())
+        dialog.setDirectory(request.strInitialPath);
+    else
+        dialog.selectFile(request.strInitialPath);
+}
+
+bool CQtUserInterface::RunFileDialog(QFileDialog& dialog, QString& strPath)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    strPath = dialog.selectedFiles().constFirst();
+    return true;
+}

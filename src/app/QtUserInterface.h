@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/UserInterface.h"
+
+class QFileDialog;
+class QWidget;
+
+// The user-interface services of the running program: Qt message boxes, file,
+// folder and print dialogs, and the profession choice. Every window is owned by
+// the active window and titled with the program's name where it has no title
+// of its own. The application installs one with SetUserInterface at start-up.
+class CQtUserInterface : public IUserInterfaceServices
+{
+public:
+    EMessageAnswer ShowMessage(int nId, EMessageIcon icon, EMessageButtons buttons,
+                               const QStringList& args) override;
+    EMessageAnswer ShowText(const QString& strText, EMessageIcon icon,
+                            EMessageButtons buttons) override;
+    bool GetOpenFileName(const CFileDialogRequest& request, QString& strPath) override;
+    bool GetSaveFileName(const CFileDialogRequest& request, QString& strPath) override;
+    bool BrowseForFolder(const QString& strTitle, QString& strFolder) override;
+    bool ShowPrintDialog(QPrinter& printer) override;
+    bool ChooseProfession(const QStringList& professions, QString& strChosen) override;
+
+private:
+    static QWidget* Owner();
+    static void Prepare(QFileDialog& dialog, const CFileDialogRequest& request);
+    static bool RunFileDialog(QFileDialog& dialog, QString& strPath);
+};

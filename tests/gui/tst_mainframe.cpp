@@ -1,0 +1,277 @@
+#include "FrameFixture.h"
+#include "app/ApplicationLook.h"
+#include "app/MainFrame.h"
+#include "app/Strings.h"
+#include "app/WebLink.h"
+#include "document/DocumentLifecycle.h"
+#include "document/VitaforgeDoc.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestMainFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void hasMenusInOrder();
+    void commandsCarryTextsAndPrompts();
+    void toolBarHoldsStandardButtons();
+    void linksMenuFollowsSettings();
+    void linkTextsAndAddresses_data();
+    void linkTextsAndAddresses();
+    void looksAreStoredAndRestored();
+    void keepsMinimumSize();
+    void fileCommandsDriveLifecycle();
+    void closingAsksToSave();
+    void droppedTemplateOpens();
+    void reloadsSuggestionsWhenLibraryChanges();
+
+private:
+    std::unique_ptr<CMainFrame> MakeFrame();
+
+    std::unique_ptr<CFrameFixture> m_fixture;
+    std::unique_ptr<CVitaforgeDoc> m_doc;
+    std::unique_ptr<CDocumentLifecycle> m_lifecycle;
+};
+
+void TestMainFrame::init()
+{
+    m_fixture = std::make_unique<CFrameFixture>();
+    m_fixture->LoadSettings();
+    m_doc = std::make_unique<CVitaforgeDoc>();
+    m_lifecycle = std::make_unique<CDocumentLifecycle>(*m_doc);
+    m_fixture->m_ui.m_professions.push_back(u"Registered Nurse"_s);
+    QCOMPARE(m_lifecycle->NewDocument(), CDocumentLifecycle::EResult::Done);
+}
+
+void TestMainFrame::cleanup()
+{
+    m_lifecycle.reset();
+    m_doc.reset();
+    m_fixture.reset();
+}
+
+std::unique_ptr<CMainFrame> TestMainFrame::MakeFrame()
+{
+    return std::make_unique<CMainFrame>(*m_doc, *m_lifecycle);
+}
+
+void TestMainFrame::hasMenusInOrder()
+{
+    const auto frame = MakeFrame();
+    QStringList titles;
+    for (const QAction* pAction : frame->menuBar()->actions())
+        titles.append(pAction->text());
+    QCOMPARE(titles, (QStringList{u"&File"_s, u"&View"_s, u"&Professions"_s, u"&Tools"_s,
+                                  u"Kave&llo"_s, u"&Help"_s}));
+    QCOMPARE(frame->menuBar()->actions().at(4)->menu(), frame->LinksMenu());
+}
+
+void TestMainFrame::commandsCarryTextsAndPrompts()
+{
+    const auto frame = MakeFrame();
+    const QAction* pNew = frame->Command(ID_FILE_NEW);
+    QCOMPARE(pNew->text(), u"&New\tCtrl+N"_s);
+    QCOMPARE(pNew->statusTip(), u"Create a new template"_s);
+    QCOMPARE(pNew->toolTip(), u"New"_s);
+    QCOMPARE(pNew->shortcut(), QKeySequence(u"Ctrl+N"_s));
+    QCOMPARE(frame->Command(ID_FILE_PRINT)->shortcut(), QKeySequence(u"Ctrl+P"_s));
+    QCOMPARE(frame->Command(ID_FILE_SAVE)->shortcut(), QKeySequence(u"Ctrl+S"_s));
+    QCOMPARE(frame->Command(ID_TOOLS_OPTIONS)->text(), u"Options..."_s);
+    QVERIFY(frame->Command(ID_TOOLS_OPTIONS)->isEnabled());
+    // Commands whose work comes later are there, and disabled.
+    for (const int nCommand : {ID_PROFESSIONS_LIBRARY, ID_PROFESSIONS_EDITOR})
+        QVERIFY(!frame->Command(nCommand)->isEnabled());
+}
+
+void TestMainFrame::toolBarHoldsStandardButtons()
+{
+    const auto frame = MakeFrame();
+    const QToolBar* pToolBar = frame->findChild<QToolBar*>(u"Standard"_s);
+    QVERIFY(pToolBar);
+    QCOMPARE(pToolBar->windowTitle(), u"Standard"_s);
+    QStringList buttons;
+    for (const QAction* pAction : pToolBar->actions())
+        buttons.append(pAction->isSeparator() ? u"|"_s : pAction->objectName());
+    QCOMPARE(buttons, (QStringList{u"command57600"_s, u"command57601"_s, u"command57603"_s,
+                                   u"command32771"_s, u"|"_s, u"command57607"_s, u"|"_s,
+                                   u"command32772"_s, u"command32773"_s, u"command32774"_s}));
+    for (const QAction* pAction : pToolBar->actions())
+        QVERIFY(pAction->isSeparator() || !pAction->icon().isNull());
+}
+
+void TestMainFrame::linksMenuFollowsSettings()
+{
+    const auto frame = MakeFrame();
+    const QList<QAction*> links = frame->LinksMenu()->actions();
+    QCOMPARE(links.size(), 7);
+    QCOMPARE(links.first()->objectName(), u"command1707"_s);
+    QCOMPARE(links.last()->objectName(), u"command1713"_s);
+    for (int i = 0; i < links.size(); ++i)
+    {
+        QVERIFY(links[i]->text().contains(u'&'));
+        QVERIFY(IsOpenableWebAddress(frame->LinkAddresses()[i]));
+    }
+
+    // More links than commands: the ones past twenty show, disabled.
+    CFrameFixture::Put(u"KavelloLinkCount"_s, 25);
+    m_fixture->LoadSettings();
+    const auto many = MakeFrame();
+    const QList<QAction*> all = many->LinksMenu()->actions();
+    QCOMPARE(all.size(), 25);
+    QVERIFY(all[19]->isEnabled());
+    QVERIFY(!all[20]->isEnabled());
+    QCOMPARE(all[24]->text(), u"vitaforge.example"_s);
+}
+
+// Each row: a link's stored text, the menu label and the address, and whether
+// the address may be opened.
+void TestMainFrame::linkTextsAndAddresses_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("openable");
+    QTest::newRow("label and address") << u"&Blog\nhttps://example.org/blog"_s << u"&Blog"_s
+                                       << u"https://example.org/blog"_s << true;
+    QTest::newRow("no line feed") << u"Just a label"_s << u"Just a label"_s << QString() << false;
+    QTest::newRow("mail") << u"Mail\nmailto:cv@example.org"_s << u"Mail"_s
+                          << u"mailto:cv@example.org"_s << true;
+    QTest::newRow("a program is never run")
+        << u"Run\n/usr/bin/xterm"_s << u"Run"_s << u"/usr/bin/xterm"_s << false;
+    QTest::newRow("a file is not opened")
+        << u"File\nfile:///etc/passwd"_s << u"File"_s << u"file:///etc/passwd"_s << false;
+    QTest::newRow("script") << u"X\njavascript:alert(1)"_s << u"X"_s << u"javascript:alert(1)"_s
+                            << false;
+    QTest::newRow("http without host") << u"X\nhttp:foo"_s << u"X"_s << u"http:foo"_s << false;
+}
+
+void TestMainFrame::linkTextsAndAddresses()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, label);
+    QFETCH(QString, address);
+    QFETCH(bool, openable);
+    CFrameFixture::Put(u"KavelloLink1"_s, text);
+    m_fixture->LoadSettings();
+    const auto frame = MakeFrame();
+    QCOMPARE(frame->LinksMenu()->actions().first()->text(), label);
+    QCOMPARE(frame->LinkAddresses().first(), address);
+    QCOMPARE(IsOpenableWebAddress(address), openable);
+}
+
+void TestMainFrame::looksAreStoredAndRestored()
+{
+    {
+        const auto frame = MakeFrame();
+        QCOMPARE(CFrameFixture::Get(u"ApplicationLook"_s).toInt(), ApplicationLook::kDefault);
+        QVERIFY(frame->Command(210)->isChecked());
+        frame->Command(216)->trigger();
+        QCOMPARE(CFrameFixture::Get(u"ApplicationLook"_s).toInt(), 216);
+    }
+    const auto frame = MakeFrame();
+    QVERIFY(frame->Command(216)->isChecked());
+    QVERIFY(!frame->Command(210)->isChecked());
+    QVERIFY(QApplication::palette().color(QPalette::Window).lightness() < 100); // dark
+
+    CFrameFixture::Put(u"ApplicationLook"_s, 999); // not a look: the default
+    const auto fresh = MakeFrame();
+    QVERIFY(fresh->Command(210)->isChecked());
+}
+
+void TestMainFrame::keepsMinimumSize()
+{
+    const auto frame = MakeFrame();
+    frame->show();
+    frame->resize(500, 400);
+    QVERIFY(frame->width() >= 800);
+    QVERIFY(frame->height() >= 600);
+    QCOMPARE(frame->minimumSize(), QSize(800, 600));
+}
+
+void TestMainFrame::fileCommandsDriveLifecycle()
+{
+    const auto frame = MakeFrame();
+    CFakeUserInterface& ui = m_fixture->m_ui;
+    ui.m_fileNames.push_back(m_fixture->Path(u"ann.vft"_s));
+    frame->Command(ID_FILE_SAVE)->trigger();
+    QCOMPARE(frame->windowTitle(), u"ann.vft - Vitaforge"_s);
+
+    m_doc->SetModifiedFlag();
+    QCOMPARE(frame->windowTitle(), u"ann.vft* - Vitaforge"_s);
+    ui.m_answers.push_back(EMessageAnswer::Cancel);
+    frame->Command(ID_FILE_NEW)->trigger();
+    QCOMPARE(ui.MessageIds(), QList<int>{IDS_SAVE_CHANGES});
+    QVERIFY(m_doc->IsModified());
+
+    ui.m_answers.push_back(EMessageAnswer::No);
+    ui.m_fileNames.push_back(m_fixture->Path(u"ann.vft"_s));
+    frame->Command(ID_FILE_OPEN)->trigger();
+    QVERIFY(!m_doc->IsModified());
+    QAction* pRecent = frame->findChild<QAction*>(u"recentFile1"_s);
+    QVERIFY(pRecent);
+    QVERIFY(pRecent->text().endsWith(u"ann.vft"));
+}
+
+void TestMainFrame::closingAsksToSave()
+{
+    const auto frame = MakeFrame();
+    frame->show();
+    m_doc->SetModifiedFlag();
+    m_fixture->m_ui.m_answers.push_back(EMessageAnswer::Cancel);
+    QVERIFY(!frame->close());
+    QVERIFY(frame->isVisible());
+    m_fixture->m_ui.m_answers.push_back(EMessageAnswer::No);
+    frame->Command(ID_APP_EXIT)->trigger();
+    QVERIFY(!frame->isVisible());
+    QCOMPARE(m_fixture->m_ui.MessageIds(), (QList<int>{IDS_SAVE_CHANGES, IDS_SAVE_CHANGES}));
+}
+
+void TestMainFrame::droppedTemplateOpens()
+{
+    CVitaforgeDoc other;
+    other.m_profession = u"Registered Nurse"_s;
+    other.m_contact.FirstName = u"Dropped"_s;
+    const QString path = m_fixture->Path(u"dropped.VFT"_s);
+    QVERIFY(other.SaveDocument(path));
+
+    const auto frame = MakeFrame();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(m_fixture->Path(u"notes.txt"_s)), QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame.get(), &drop);
+    QCOMPARE(m_doc->m_contact.FirstName, u"Dropped"_s);
+
+    QMimeData text;
+    text.setUrls({QUrl::fromLocalFile(m_fixture->Path(u"notes.txt"_s))});
+    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    refused.setAccepted(false);
+    QApplication::sendEvent(frame.get(), &refused);
+    QVERIFY(!refused.isAccepted());
+}
+
+void TestMainFrame::reloadsSuggestionsWhenLibraryChanges()
+{
+    const auto frame = MakeFrame();
+    m_doc->m_suggestions.clear();
+    QSignalSpy reloaded(frame.get(), &CMainFrame::SuggestionsReloaded);
+    frame->PostProfessionsUpdated();
+    QVERIFY(m_doc->m_suggestions.empty()); // not before the event loop runs
+    QVERIFY(reloaded.wait(5000));
+    QCOMPARE(m_doc->m_suggestions.size(), size_t(3));
+}
+
+QTEST_MAIN(TestMainFrame)
+#include "tst_mainframe.moc"
