@@ -5,6 +5,7 @@
 #include "app/Strings.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -84,10 +85,28 @@ void CQtUserInterface::Prepare(QFileDialog& dialog, const CFileDialogRequest& re
     dialog.setDefaultSuffix(strSuffix);
     if (request.strInitialPath.isEmpty())
         return;
-    if (QFileInfo(request.strInitialPath).isDir())
-        dialog.setDirectory(request.strInitialPath);
-    else
-        dialog.selectFile(request.strInitialPath);
+    const QFileInfo initial(request.strInitialPath);
+    if (initial.isDir())
+    {
+        dialog.setDirectory(ExistingFolder(initial.absoluteFilePath()));
+        return;
+    }
+    // The folder may not exist (yet): start in the nearest one that does,
+    // with the proposed name typed in.
+    dialog.setDirectory(ExistingFolder(initial.absolutePath()));
+    dialog.selectFile(initial.fileName());
+}
+
+QString CQtUserInterface::ExistingFolder(QString strFolder)
+{
+    while (!QFileInfo(strFolder).isDir())
+    {
+        const QString strParent = QFileInfo(strFolder).absolutePath();
+        if (strParent == strFolder)
+            return QDir::homePath();
+        strFolder = strParent;
+    }
+    return strFolder;
 }
 
 bool CQtUserInterface::RunFileDialog(QFileDialog& dialog, QString& strPath)

@@ -24,6 +24,8 @@ public:
 
 private:
     static QWidget* Owner();
+    // strFolder, or its nearest parent that exists.
+    static QString ExistingFolder(QString strFolder);
     static void Prepare(QFileDialog& dialog, const CFileDialogRequest& request);
     static bool RunFileDialog(QFileDialog& dialog, QString& strPath);
 };
