@@ -1,0 +1,1 @@
+# The page base and the suggestion-list pair.
