@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+class CVitaforgeDoc;
+class QComboBox;
+class QListWidget;
+
+// The second base of every page of the résumé: the document the page edits,
+// whether the page has taken its section over from the document, the page's
+// section key and the font of its item lists, with the operations the pages
+// share on section titles and lists.
+class IVitaforgeViewPage
+{
+public:
+    explicit IVitaforgeViewPage(const QString& strSectionKey = QString());
+    virtual ~IVitaforgeViewPage();
+
+    QString GetSectionKey() const { return m_sectionKey; }
+
+    // Fills a section-title combo box with the titles of the page's section
+    // and shows strTitle in it (the first title when it is empty).
+    void FillSectionTitles(QComboBox* pCombo, const QString& strTitle) const;
+    // FillSectionTitles, then the suggestions that are not chosen yet into
+    // the suggestion list (sorted) and the chosen items, in their order, into
+    // the chosen list.
+    void FillSuggestionLists(const QString& strTitle, const QStringList& suggestions,
+                             const QStringList& chosen, QComboBox* pCombo,
+                             QListWidget* pSuggestions, QListWidget* pChosen) const;
+    static void ClearListBox(QListWidget* pList);
+    static void ClearComboBox(QComboBox* pCombo);
+    static void FillListBox(QListWidget* pList, const QStringList& items);
+    static QStringList ReadListBox(const QListWidget* pList);
+
+    CVitaforgeDoc* m_pDoc = nullptr;
+    bool m_bLoaded = false;
+    QString m_sectionKey;
+    QFont m_font; // the item lists' font: the platform's dialog font at 10 points
+};
