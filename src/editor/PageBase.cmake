@@ -1,1 +1,4 @@
 # The page base and the suggestion-list pair.
+target_sources(vitaforge_gui PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/VitaforgeViewPage.cpp
+)

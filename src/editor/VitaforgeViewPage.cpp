@@ -1,0 +1,119 @@
+#include "editor/VitaforgeViewPage.h"
+
+#include "app/Settings.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QListWidget>
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+constexpr int kListFontPoints = 10;
+
+bool LessIgnoringCase(const QString& strLeft, const QString& strRight)
+{
+    return QString::compare(strLeft, strRight, Qt::CaseInsensitive) < 0;
+}
+
+// The suggestions that the chosen items leave over: each chosen string
+// cancels one equal suggestion (exact comparison, case included). The result
+// is in the order a sorted list shows it: alphabetical, ignoring case.
+QStringList UnchosenSuggestions(QStringList suggestions, QStringList chosen)
+{
+    std::sort(suggestions.begin(), suggestions.end());
+    std::sort(chosen.begin(), chosen.end());
+    QStringList remaining;
+    remaining.reserve(suggestions.size());
+    std::set_difference(suggestions.cbegin(), suggestions.cend(), chosen.cbegin(), chosen.cend(),
+                        std::back_inserter(remaining));
+    std::stable_sort(remaining.begin(), remaining.end(), &LessIgnoringCase);
+    return remaining;
+}
+
+// Keeps a widget from repainting while it is filled, and restores the state
+// it had.
+class CFrozenUpdates
+{
+public:
+    explicit CFrozenUpdates(QWidget* pWidget)
+        : m_pWidget(pWidget), m_bWasEnabled(pWidget->updatesEnabled())
+    {
+        m_pWidget->setUpdatesEnabled(false);
+    }
+    ~CFrozenUpdates()
+    {
+        if (m_bWasEnabled)
+            m_pWidget->setUpdatesEnabled(true);
+    }
+    CFrozenUpdates(const CFrozenUpdates&) = delete;
+    CFrozenUpdates& operator=(const CFrozenUpdates&) = delete;
+
+private:
+    QWidget* m_pWidget;
+    bool m_bWasEnabled;
+};
+} // namespace
+
+IVitaforgeViewPage::IVitaforgeViewPage(const QString& strSectionKey)
+    : m_sectionKey(strSectionKey), m_font(QFontDatabase::systemFont(QFontDatabase::GeneralFont))
+{
+    m_font.setPointSize(kListFontPoints);
+}
+
+IVitaforgeViewPage::~IVitaforgeViewPage() = default;
+
+void IVitaforgeViewPage::FillSectionTitles(QComboBox* pCombo, const QString& strTitle) const
+{
+    ClearComboBox(pCombo);
+    pCombo->addItems(CSettings::Instance().GetSectionTitles().GetTitles(m_sectionKey));
+    if (strTitle.isEmpty())
+    {
+        pCombo->setCurrentIndex(0);
+        return;
+    }
+    // Without Qt::MatchCaseSensitive the search ignores case.
+    const int nFound = pCombo->findText(strTitle, Qt::MatchStartsWith);
+    if (nFound >= 0)
+        pCombo->setCurrentIndex(nFound);
+    else
+        pCombo->setEditText(strTitle);
+}
+
+void IVitaforgeViewPage::FillSuggestionLists(const QString& strTitle,
+                                             const QStringList& suggestions,
+                                             const QStringList& chosen, QComboBox* pCombo,
+                                             QListWidget* pSuggestions,
+                                             QListWidget* pChosen) const
+{
+    FillSectionTitles(pCombo, strTitle);
+    FillListBox(pSuggestions, UnchosenSuggestions(suggestions, chosen));
+    FillListBox(pChosen, chosen);
+}
+
+void IVitaforgeViewPage::ClearListBox(QListWidget* pList)
+{
+    pList->clear();
+}
+
+void IVitaforgeViewPage::ClearComboBox(QComboBox* pCombo)
+{
+    pCombo->clear();
+}
+
+void IVitaforgeViewPage::FillListBox(QListWidget* pList, const QStringList& items)
+{
+    const CFrozenUpdates frozen(pList);
+    ClearListBox(pList);
+    pList->addItems(items);
+}
+
+QStringList IVitaforgeViewPage::ReadListBox(const QListWidget* pList)
+{
+    QStringList texts;
+    texts.reserve(pList->count());
+    for (int nRow = 0; nRow < pList->count(); ++nRow)
+        texts.append(pList->item(nRow)->text());
+    return texts;
+}
