@@ -1,0 +1,197 @@
+// The files that ship beside the program: the professions library
+// resources/Database.xml and the two help texts.
+
+#include "professions/XmlProfessionsReader.h"
+#include "professions/XmlProfessionsWriter.h"
+#include "professions/XmlSectionTitlesReaderWriter.h"
+#include "xml/XmlNode.h"
+#include "xml/XmlTextFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace
+{
+const QString kResources = QStringLiteral(VITAFORGE_RESOURCES_DIR);
+const QString kLibrary = kResources + u"/Database.xml"_s;
+
+// The section keys the résumé uses, and the five the profession editor offers.
+const QStringList kSectionKeys = {u"Objective"_s,  u"Summary"_s,  u"Skills"_s,    u"Education"_s,
+                                  u"Experience"_s, u"Personal"_s, u"References"_s};
+const QStringList kProfessionSections = {u"Objective"_s, u"Summary"_s, u"Skills"_s, u"Experience"_s,
+                                         u"Personal"_s};
+
+QByteArray ReadBytes(const QString& strPath)
+{
+    QFile file(strPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+class TestShippedLibrary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyProfessionReads();
+    void sharedListsRead();
+    void everySectionKeyHasTitles();
+    void attributionSurvivesAProgramSave();
+    void generatorMakesTheSameFile();
+    void helpTextIsRichText_data();
+    void helpTextIsRichText();
+};
+
+void TestShippedLibrary::everyProfessionReads()
+{
+    CXmlProfessionsReader reader;
+    QVERIFY(reader.Open(kLibrary));
+    QStringList professions;
+    QVERIFY(reader.GetProfessions(professions));
+    QVERIFY(professions.size() >= 500);
+    QCOMPARE(QSet<QString>(professions.begin(), professions.end()).size(), professions.size());
+
+    for (const QString& strProfession : std::as_const(professions))
+    {
+        QStringList sections;
+        QVERIFY2(reader.GetSections(strProfession, sections), qPrintable(strProfession));
+        QCOMPARE(sections, kProfessionSections);
+        for (const QString& strSection : std::as_const(sections))
+        {
+            QStringList items;
+            QVERIFY(reader.GetItems(strProfession, strSection, items));
+            QVERIFY2(!items.isEmpty(), qPrintable(strProfession + u' ' + strSection));
+            QCOMPARE(QSet<QString>(items.begin(), items.end()).size(), items.size());
+        }
+    }
+    QVERIFY(reader.Close());
+}
+
+void TestShippedLibrary::sharedListsRead()
+{
+    CXmlProfessionsReader reader;
+    QVERIFY(reader.Open(kLibrary));
+    QStringList references, degrees, schools;
+    QVERIFY(reader.GetReferences(references));
+    QVERIFY(reader.GetDegrees(degrees));
+    QVERIFY(reader.GetSchools(schools));
+    QVERIFY(references.size() >= 3);
+    QVERIFY(degrees.size() >= 200);
+    QVERIFY(schools.size() >= 1000);
+    for (const QStringList* pList : {&references, &degrees, &schools})
+        for (const QString& strText : *pList)
+            QVERIFY2(!strText.trimmed().isEmpty() && strText == strText.trimmed(),
+                     qPrintable(strText));
+}
+
+void TestShippedLibrary::everySectionKeyHasTitles()
+{
+    CXMLSectionTitlesReaderWriter titles;
+    QVERIFY(titles.Open(kLibrary));
+    CSectionTitlesCollection collection;
+    QVERIFY(titles.ReadAll(collection));
+    for (const QString& strKey : kSectionKeys)
+    {
+        const QStringList list = collection.GetTitles(strKey);
+        QVERIFY2(!list.isEmpty() && !list.first().isEmpty(), qPrintable(strKey));
+    }
+    QCOMPARE(collection.GetTitles(u"Summary"_s).first(), u"Professional Summary"_s);
+}
+
+// The licence's attribution is the root's first child, where the program's
+// own saves keep it; a save keeps the professions and titles as well.
+void TestShippedLibrary::attributionSurvivesAProgramSave()
+{
+    QTemporaryDir dir;
+    const QString strCopy = dir.filePath(u"Database.xml"_s);
+    QVERIFY(QFile::copy(kLibrary, strCopy));
+    QStringList references, professions;
+    {
+        CXmlProfessionsReader reader;
+        QVERIFY(reader.Open(kLibrary) && reader.GetReferences(references));
+        QVERIFY(reader.GetProfessions(professions));
+    }
+    {
+        CXmlProfessionsWriter writer;
+        QVERIFY(writer.Open(strCopy, false));
+        writer.AddReference(references.first()); // already there: only marks the file modified
+        QVERIFY(writer.Save());
+        QVERIFY(writer.Close());
+    }
+    for (const QString& strPath : {kLibrary, strCopy})
+    {
+        CXmlNode root;
+        bool bLoaded = false;
+        QString strLoaded;
+        QVERIFY(LoadXmlFile(strPath, root, bLoaded, strLoaded));
+        QVERIFY(!root.Children().empty());
+        const CXmlNode& first = *root.Children().front();
+        QCOMPARE(first.GetKind(), CXmlNode::Kind::Comment);
+        QVERIFY(first.GetText().contains(u"O*NET 26.3 Database"_s));
+        QVERIFY(first.GetText().contains(u"CC BY 4.0"_s));
+    }
+    CXmlProfessionsReader saved;
+    QStringList savedProfessions;
+    QVERIFY(saved.Open(strCopy) && saved.GetProfessions(savedProfessions));
+    QCOMPARE(savedProfessions, professions);
+}
+
+// The committed library is what tools/make_library makes from the data.
+void TestShippedLibrary::generatorMakesTheSameFile()
+{
+    const QString strData = QStringLiteral(VITAFORGE_DATA_DIR);
+    if (!QDir(strData).exists(u"onet-26.3"_s))
+        QSKIP("the source data (../shared/data beside the repository) is not here");
+
+    QTemporaryDir dir;
+    const QString strOutput = dir.filePath(u"Database.xml"_s);
+    QProcess process;
+    process.start(QStringLiteral(VITAFORGE_MAKE_LIBRARY), {strData, strOutput});
+    QVERIFY(process.waitForFinished(60000));
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+             process.readAllStandardError().constData());
+    QVERIFY2(ReadBytes(strOutput) == ReadBytes(kLibrary),
+             "resources/Database.xml differs from what make_library writes; run it again");
+}
+
+void TestShippedLibrary::helpTextIsRichText_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("how to use") << u"Help How-to-use.rtf"_s;
+    QTest::newRow("contribute") << u"Help Contribute.rtf"_s;
+}
+
+// Plain RTF that any reader takes: the header, braces that balance, and
+// nothing but ASCII (other characters are written as \uN? escapes).
+void TestShippedLibrary::helpTextIsRichText()
+{
+    QFETCH(QString, file);
+    const QByteArray bytes = ReadBytes(kResources + u'/' + file);
+    QVERIFY(bytes.startsWith("{\\rtf1\\ansi"));
+    QVERIFY(bytes.size() > 2000);
+    int nDepth = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+    {
+        const char ch = bytes[i];
+        QVERIFY2(static_cast<unsigned char>(ch) < 0x80, "a byte outside ASCII");
+        if (ch == '\\')
+            ++i; // an escaped brace or backslash, or the first letter of a control word
+        else if (ch == '{')
+            ++nDepth;
+        else if (ch == '}')
+            QVERIFY2(--nDepth >= 0, "a closing brace without its opening one");
+        if (nDepth == 0 && i + 1 < bytes.size() && bytes.mid(i + 1).trimmed().size() > 0 &&
+            ch == '}')
+            QFAIL("text after the closing brace of the document");
+    }
+    QCOMPARE(nDepth, 0);
+}
+
+QTEST_GUILESS_MAIN(TestShippedLibrary)
+#include "tst_shippedlibrary.moc"

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "OnetData.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+// Turns the imperative statements of the database ("Prepare budgets and
+// monitor expenses.") into résumé bullets ("Prepared budgets and monitored
+// expenses.") or gerund phrases ("Preparing budgets and monitoring expenses.").
+class CVerbLexicon
+{
+public:
+    // Learns the verbs from the first words of the task statements and work
+    // activities, and which of them also serve as nouns ("the repair", "by
+    // hand") from the words that follow articles and prepositions.
+    explicit CVerbLexicon(const Onet::Database& database);
+
+    bool IsVerb(const QString& strLowerWord) const { return m_verbs.contains(strLowerWord); }
+    // Whether the texts use the verb as a noun often enough that "and
+    // repair" may be the noun: at least a third as often as they open a
+    // statement with it.
+    bool IsNounToo(const QString& strLowerWord) const;
+    // Whether the texts ever use the word as a noun.
+    bool IsEverNoun(const QString& strLowerWord) const
+    {
+        return m_nounCounts.contains(strLowerWord);
+    }
+    // Whether the word appears in lower case in the texts, as ordinary words do.
+    bool IsCommonWord(const QString& strLowerWord) const
+    {
+        return m_lowerWords.contains(strLowerWord);
+    }
+    // "Visually", "Manually": words that may stand before the first verb.
+    static bool IsLeadingAdverb(const QString& strLowerWord);
+
+private:
+    QSet<QString> m_verbs;
+    QHash<QString, int> m_verbCounts; // statements that open with the verb
+    QHash<QString, int> m_nounCounts; // times the word follows an article or preposition
+    QSet<QString> m_lowerWords;
+};
+
+enum class EVerbForm
+{
+    Past,
+    Gerund,
+};
+
+// Rewrites the statement's main verbs: the first verb or series of verbs
+// ("Plan, direct, or coordinate") and verbs coordinated with them later in
+// the main clause ("..., and examine parts"). Verbs of infinitives, relative
+// clauses and lists ("to plan, schedule, or conduct", "that estimate", "such
+// as ...") and words in parentheses stay. A leading "May" or "May also" is
+// dropped; the first letter is made a capital.
+QString RewriteStatement(const QString& strStatement, EVerbForm form, const CVerbLexicon& lexicon);

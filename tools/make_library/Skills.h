@@ -1,0 +1,40 @@
+#pragma once
+
+#include "OnetData.h"
+#include "Rewriter.h"
+
+#include <QHash>
+#include <QStringList>
+
+// The "Skills" of a profession: the technologies that employers ask for most
+// ("Microsoft Office (Word, Excel, Outlook)", "Medical software: Epic,
+// MEDITECH"), then what the work consists of, from its detailed work
+// activities ("Monitoring patient conditions").
+class CSkillsMaker
+{
+public:
+    CSkillsMaker(const Onet::Database& database, const CVerbLexicon& lexicon);
+
+    // One line per kind of technology, hot technologies only, most asked for first.
+    QStringList TechnologyLines(const Onet::Occupation& occupation) const;
+    // The occupation's work activities as gerund phrases, those that most of
+    // its tasks belong to first.
+    QStringList ActivityPhrases(const Onet::Occupation& occupation) const;
+    // The products named in the technology lines, most asked for first
+    // ("Microsoft Excel", "Epic"), for the sentences of the summaries.
+    QStringList KeyProducts(const Onet::Occupation& occupation, int nMax) const;
+
+private:
+    struct Product
+    {
+        QString strName;       // cleaned: "Photoshop" rather than "Adobe Systems Adobe Photoshop"
+        QString strLabel;      // the kind: "Graphics software"
+        bool bGeneric = false; // "Database software": a kind, not a product
+        int nPopularity = 0;   // occupations for which it is a hot technology
+    };
+    std::vector<Product> HotProducts(const Onet::Occupation& occupation) const;
+
+    const Onet::Database& m_database;
+    const CVerbLexicon& m_lexicon;
+    QHash<QString, int> m_hotCounts;
+};

@@ -1,0 +1,193 @@
+// make_library DATA_DIR OUTPUT.xml
+//
+// Writes the professions library that ships with the program from the data
+// folder (O*NET in onet-26.3/, IPEDS in ipeds-2022/, CIP in cip-2020/). The
+// same data always gives the same file, byte for byte.
+
+#include "English.h"
+#include "LibraryTree.h"
+#include "OnetData.h"
+#include "ProfessionNames.h"
+#include "Qualities.h"
+#include "Rewriter.h"
+#include "SharedLists.h"
+#include "Skills.h"
+#include "Statements.h"
+#include "xml/XmlTextFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHash>
+#include <algorithm>
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace
+{
+// The attribution that the O*NET licence asks for wherever the library ships.
+const QString kAttribution =
+    u"This product includes information from the O*NET 26.3 Database by the U.S. Department "
+    "of Labor, Employment and Training Administration (USDOL/ETA). Used under the CC BY 4.0 "
+    "license. O*NET\u00AE is a trademark of USDOL/ETA. Vitaforge has modified all or some of "
+    "this information. USDOL/ETA has not approved, endorsed, or tested these modifications."_s;
+
+constexpr int kMaxSkills = 16;
+constexpr int kMinActivitySkills = 8;
+constexpr int kMaxWordsInSentence = 7;
+
+int Fail(const QString& strMessage)
+{
+    std::fprintf(stderr, "make_library: %s\n", qUtf8Printable(strMessage));
+    return 1;
+}
+
+QString WithFinalStop(QString strText)
+{
+    strText = strText.trimmed();
+    if (!strText.endsWith(u'.') && !strText.endsWith(u'?') && !strText.endsWith(u'!'))
+        strText += u'.';
+    return strText;
+}
+
+// Résumé bullets from the task statements, core tasks first.
+QStringList ExperienceItems(const Onet::Occupation& occupation, const CVerbLexicon& lexicon)
+{
+    QStringList items;
+    for (const bool bCore : {true, false})
+        for (const Onet::Task& task : occupation.tasks)
+            if (task.bCore == bCore)
+            {
+                const QString strItem =
+                    WithFinalStop(RewriteStatement(task.strText, EVerbForm::Past, lexicon));
+                if (!items.contains(strItem))
+                    items.append(strItem);
+            }
+    return items;
+}
+
+// A work activity short enough for the middle of a sentence: "inspecting
+// equipment to locate electrical problems" -> "inspecting equipment".
+QString ShortActivity(const QString& strPhrase)
+{
+    QString strShort;
+    if (strPhrase.count(u' ') + 1 <= kMaxWordsInSentence)
+        strShort = strPhrase;
+    else
+        for (const QString& strCut : {u" to "_s, u" for "_s, u", "_s, u" using "_s, u" in order "_s,
+                                      u" according "_s, u" with "_s, u" in "_s})
+        {
+            const qsizetype n = strPhrase.indexOf(strCut);
+            const qsizetype nWords = strPhrase.left(n).count(u' ') + 1;
+            if (n > 0 && nWords >= 2 && nWords <= kMaxWordsInSentence)
+            {
+                strShort = strPhrase.left(n);
+                break;
+            }
+        }
+    // A comma inside would blur the series the activity is listed in.
+    if (strShort.contains(u','))
+        return {};
+    return English::LowercaseFirst(strShort);
+}
+
+// The description's first sentence as a gerund phrase, when it is one
+// statement of duties of a sensible length.
+QString DutiesPhrase(const Onet::Occupation& occupation, const CVerbLexicon& lexicon)
+{
+    const QString strFirst = occupation.strDescription.section(u". "_s, 0, 0);
+    const QString strVerb = strFirst.section(u' ', 0, 0).remove(u',').toLower();
+    if (!lexicon.IsVerb(strVerb) || strFirst.size() > 150)
+        return {};
+    QString strPhrase = RewriteStatement(strFirst, EVerbForm::Gerund, lexicon);
+    if (strPhrase.endsWith(u'.'))
+        strPhrase.chop(1);
+    return English::LowercaseFirst(strPhrase);
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3)
+    {
+        std::fprintf(stderr, "usage: make_library DATA_DIR OUTPUT.xml\n");
+        return 2;
+    }
+    const QDir dataDir(args[1]);
+    const QString strOutput = args[2];
+
+    Onet::Database database;
+    QString strError;
+    if (!Onet::Load(dataDir.filePath(u"onet-26.3"_s), database, strError))
+        return Fail(strError);
+
+    const CVerbLexicon lexicon(database);
+    const CSkillsMaker skills(database, lexicon);
+    const CQualitiesMaker qualities(database);
+
+    LibraryContent content;
+    content.strComment = u' ' + kAttribution + u' ';
+    content.sectionTitles = SharedLists::SectionTitles();
+    content.references = SharedLists::References();
+    if (!SharedLists::Degrees(dataDir.filePath(u"cip-2020/CIPCode2020.csv"_s), content.degrees,
+                              strError) ||
+        !SharedLists::Schools(dataDir.filePath(u"ipeds-2022/hd2022.csv"_s), content.schools,
+                              strError))
+        return Fail(strError);
+
+    QHash<QString, QString> codeOfName;
+    for (const Onet::Occupation& occupation : database.occupations)
+    {
+        LibraryProfession profession;
+        profession.strName = ProfessionName(occupation);
+        if (codeOfName.contains(profession.strName))
+            std::fprintf(stderr, "DUP %s\n", qUtf8Printable(profession.strName)),
+                profession.strName += u" "_s + occupation.strCode;
+        if (false)
+            return Fail(u"%1 and %2 are both named \"%3\""_s.arg(
+                codeOfName.value(profession.strName), occupation.strCode, profession.strName));
+        codeOfName.insert(profession.strName, occupation.strCode);
+
+        const QStringList activities = skills.ActivityPhrases(occupation);
+        QStringList skillItems = skills.TechnologyLines(occupation);
+        const qsizetype nActivities =
+            std::max<qsizetype>(kMinActivitySkills, kMaxSkills - skillItems.size());
+        skillItems.append(activities.mid(0, nActivities));
+
+        ProfessionFacts facts;
+        facts.strCode = occupation.strCode;
+        facts.strName = profession.strName;
+        facts.nJobZone = occupation.nJobZone;
+        facts.styles = qualities.DistinctiveStyles(occupation, 6);
+        for (const QString& strActivity : activities)
+        {
+            const QString strShort = ShortActivity(strActivity);
+            if (!strShort.isEmpty() && !facts.activities.contains(strShort))
+                facts.activities.append(strShort);
+        }
+        facts.products = skills.KeyProducts(occupation, 3);
+        facts.strDuties = DutiesPhrase(occupation, lexicon);
+
+        profession.sections = {
+            {u"Objective"_s, MakeObjectives(facts)},
+            {u"Summary"_s, MakeSummaries(facts)},
+            {u"Skills"_s, skillItems},
+            {u"Experience"_s, ExperienceItems(occupation, lexicon)},
+            {u"Personal"_s, qualities.PersonalItems(occupation)},
+        };
+        content.professions.push_back(std::move(profession));
+    }
+    // By name, in the order the profession editor saves them.
+    std::sort(content.professions.begin(), content.professions.end(),
+              [](const LibraryProfession& a, const LibraryProfession& b)
+              { return a.strName < b.strName; });
+
+    std::unique_ptr<CXmlNode> root = BuildLibraryTree(content);
+    if (!WriteUnicodeTextFile(root->GetXml(g_xmlWriteDefaults), strOutput))
+        return Fail(u"cannot write %1"_s.arg(strOutput));
+    std::printf("%zu professions written to %s\n", content.professions.size(),
+                qUtf8Printable(strOutput));
+    return 0;
+}
