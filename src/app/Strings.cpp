@@ -170,6 +170,37 @@ QString LoadText(EText text)
         return u"  Please enter Resume Folder."_s;
     case EText::Untitled:
         return u"Untitled"_s;
+    case EText::ContactFirstName:
+        return u"First Name:"_s;
+    case EText::ContactLastName:
+        return u"Last Name:"_s;
+    case EText::ContactMiddleName:
+        return u"Middle Name:"_s;
+    case EText::ContactCityStateZip:
+        return u"City, State, Zip:"_s;
+    case EText::ContactPhone:
+        return u"Phone:"_s;
+    case EText::ContactAltPhone:
+        return u"Alt. Phone:"_s;
+    case EText::ContactEmail:
+        return u"Email:"_s;
+    case EText::RequiredStar:
+        return u"*"_s;
+    case EText::PhonePartSeparator:
+        return u"-"_s;
+    case EText::NoSelection:
+        return u"--"_s;
+    case EText::StateCodes:
+        return u"AL AK AZ AR CA CO CT DE FL GA HI ID IL IN IA KS KY LA ME MD MA MI MN MS MO "
+               u"MT NE NV NH NJ NM NY NC ND OH OK OR PA RI SC SD TN TX UT VT VA WA WV WI WY"_s;
+    case EText::PhoneTypeCell:
+        return u"Cell"_s;
+    case EText::PhoneTypeHome:
+        return u"Home"_s;
+    case EText::PhoneTypeWork:
+        return u"Work"_s;
+    case EText::ContactFieldsRequired:
+        return u"All required fields should be filled out."_s;
     }
     return QString();
 }

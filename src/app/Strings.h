@@ -126,6 +126,21 @@ enum class EText
     RequiredFieldsHeading, // "Please fill out all required fields:\n"
     EnterResumeFolder,     // "  Please enter Resume Folder."
     Untitled,              // "Untitled": the name of a résumé never saved
+    ContactFirstName,      // "First Name:"
+    ContactLastName,       // "Last Name:"
+    ContactMiddleName,     // "Middle Name:"
+    ContactCityStateZip,   // "City, State, Zip:"
+    ContactPhone,          // "Phone:"
+    ContactAltPhone,       // "Alt. Phone:"
+    ContactEmail,          // "Email:"
+    RequiredStar,          // "*": the mark beside a required field
+    PhonePartSeparator,    // "-": between the parts of a phone number
+    NoSelection,           // "--": the empty choice of a list
+    StateCodes,            // the fifty state codes "AL" to "WY", separated by single blanks
+    PhoneTypeCell,         // "Cell"
+    PhoneTypeHome,         // "Home"
+    PhoneTypeWork,         // "Work"
+    ContactFieldsRequired, // "All required fields should be filled out."
 };
 
 QString LoadText(EText text);

@@ -76,16 +76,20 @@ void IVitaforgeViewPage::FillSectionTitles(QComboBox* pCombo, const QString& str
     // Without Qt::MatchCaseSensitive the search ignores case.
     const int nFound = pCombo->findText(strTitle, Qt::MatchStartsWith);
     if (nFound >= 0)
+    {
         pCombo->setCurrentIndex(nFound);
-    else
-        pCombo->setEditText(strTitle);
+        return;
+    }
+    // A title of the user's own: no item is selected, so that choosing any
+    // title from the list afterwards counts as a change of selection.
+    pCombo->setCurrentIndex(-1);
+    pCombo->setEditText(strTitle);
 }
 
 void IVitaforgeViewPage::FillSuggestionLists(const QString& strTitle,
                                              const QStringList& suggestions,
                                              const QStringList& chosen, QComboBox* pCombo,
-                                             QListWidget* pSuggestions,
-                                             QListWidget* pChosen) const
+                                             QListWidget* pSuggestions, QListWidget* pChosen) const
 {
     FillSectionTitles(pCombo, strTitle);
     FillListBox(pSuggestions, UnchosenSuggestions(suggestions, chosen));

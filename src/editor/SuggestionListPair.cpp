@@ -1,0 +1,115 @@
+#include "editor/SuggestionListPair.h"
+
+#include "app/Strings.h"
+#include "editor/SuggestionPairLayout.h"
+#include "platform/UserInterface.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QListWidget>
+#include <algorithm>
+#include <ranges>
+
+namespace
+{
+int SelectedIndex(const QListWidget* pList)
+{
+    const QList<QListWidgetItem*> selected = pList->selectedItems();
+    return selected.isEmpty() ? -1 : pList->row(selected.first());
+}
+
+// Selects item nIndex alone; an index past the end leaves nothing selected.
+void SelectIndex(QListWidget* pList, int nIndex)
+{
+    const bool bInRange = nIndex >= 0 && nIndex < pList->count();
+    pList->setCurrentRow(bInRange ? nIndex : -1, QItemSelectionModel::ClearAndSelect);
+}
+
+// Where a text goes in a list kept alphabetical ignoring case: after every
+// item that is not greater, so that equal items stay in the order they came.
+int SortedIndexFor(const QListWidget* pList, const QString& strText)
+{
+    const auto rows = std::views::iota(0, pList->count());
+    const auto it = std::ranges::upper_bound(
+        rows, strText,
+        [](const QString& strLeft, const QString& strRight)
+        { return QString::compare(strLeft, strRight, Qt::CaseInsensitive) < 0; },
+        [pList](int nRow) { return pList->item(nRow)->text(); });
+    return it == rows.end() ? pList->count() : *it;
+}
+} // namespace
+
+void CSuggestionListPair::AddSelected()
+{
+    if (m_bOneItemOnly && m_pChosen->count() > 0)
+    {
+        UserInterface().ShowMessage(IDS_ONLY_ONE_ITEM, EMessageIcon::Information);
+        return;
+    }
+    const int nIndex = SelectedIndex(m_pSuggestions);
+    if (nIndex < 0)
+        return;
+    m_pSuggestions->clearSelection();
+    m_pChosen->addItem(m_pSuggestions->takeItem(nIndex));
+    SelectIndex(m_pSuggestions, nIndex);
+    m_pAddButton->setEnabled(SelectedIndex(m_pSuggestions) >= 0);
+}
+
+void CSuggestionListPair::RemoveSelected()
+{
+    const int nIndex = SelectedIndex(m_pChosen);
+    if (nIndex < 0)
+        return;
+    QListWidgetItem* pItem = m_pChosen->takeItem(nIndex);
+    m_pSuggestions->insertItem(SortedIndexFor(m_pSuggestions, pItem->text()), pItem);
+    SelectIndex(m_pChosen, nIndex);
+    UpdateChosenButtons();
+}
+
+void CSuggestionListPair::MoveUp()
+{
+    MoveChosen(-1);
+}
+
+void CSuggestionListPair::MoveDown()
+{
+    MoveChosen(+1);
+}
+
+void CSuggestionListPair::MoveChosen(int nStep)
+{
+    const int nIndex = SelectedIndex(m_pChosen);
+    const int nTarget = nIndex + nStep;
+    if (nIndex < 0 || nTarget < 0 || nTarget >= m_pChosen->count())
+        return;
+    m_pChosen->insertItem(nTarget, m_pChosen->takeItem(nIndex));
+    SelectIndex(m_pChosen, nTarget);
+    UpdateChosenButtons();
+}
+
+void CSuggestionListPair::UpdateChosenButtons()
+{
+    const int nSelected = SelectedIndex(m_pChosen);
+    m_pRemoveButton->setEnabled(nSelected >= 0);
+    m_pUpButton->setEnabled(nSelected > 0);
+    m_pDownButton->setEnabled(nSelected >= 0 && nSelected < m_pChosen->count() - 1);
+}
+
+void CSuggestionListPair::Layout(int cx, int cy)
+{
+    if (!m_pAddButton || (m_pOwner && m_pOwner->window()->isMinimized()))
+        return;
+    CSuggestionPairLayout::CSizes sizes;
+    sizes.nTitleHeight = m_bShowTitle && m_pTitleCombo ? m_pTitleCombo->height() : 0;
+    sizes.add = m_pAddButton->size();
+    sizes.remove = m_pRemoveButton->size();
+    sizes.up = m_pUpButton->size();
+    sizes.down = m_pDownButton->size();
+    const CSuggestionPairLayout layout = CSuggestionPairLayout::Compute(cx, cy, sizes);
+    m_pSuggestions->setGeometry(layout.m_rcSuggestions);
+    m_pAddButton->setGeometry(layout.m_rcAdd);
+    m_pRemoveButton->setGeometry(layout.m_rcRemove);
+    m_pChosen->setGeometry(layout.m_rcChosen);
+    m_pUpButton->setGeometry(layout.m_rcUp);
+    m_pDownButton->setGeometry(layout.m_rcDown);
+}

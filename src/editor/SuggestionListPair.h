@@ -1,0 +1,49 @@
+#pragma once
+
+class QAbstractButton;
+class QComboBox;
+class QListWidget;
+class QWidget;
+
+// Moves items between a suggestion list (above, alphabetical ignoring case)
+// and a chosen list (below, in résumé order) with four small buttons, keeps
+// the buttons' enabled states in step with the selections, refuses a second
+// item when the chosen list takes one only, and lays the pair out when its
+// owner is resized. The owner (a list page or a dialog) sets every member and
+// marks the résumé modified after a move; the pair has no state of its own.
+struct CSuggestionListPair
+{
+    // Moves the selected suggestion to the end of the chosen list and selects
+    // the suggestion that followed it. With a one-item list that already holds
+    // an item, message 127 is shown instead and nothing changes.
+    void AddSelected();
+    // Moves the selected chosen item back to its alphabetical place among the
+    // suggestions and selects the chosen item that followed it.
+    void RemoveSelected();
+    // Move the selected chosen item one place up or down and keep it selected.
+    void MoveUp();
+    void MoveDown();
+    // Remove: an item is selected; up: one that is not the first; down: one
+    // that is not the last.
+    void UpdateChosenButtons();
+    // Places the lists and the buttons, children of the owner, for a client
+    // size of the owner (CSuggestionPairLayout). The title row is not moved.
+    // Does nothing while the owner's window is minimised or without an add
+    // button.
+    void Layout(int cx, int cy);
+
+    QWidget* m_pOwner = nullptr;
+    QListWidget* m_pSuggestions = nullptr;
+    QListWidget* m_pChosen = nullptr;
+    QAbstractButton* m_pAddButton = nullptr;
+    QAbstractButton* m_pRemoveButton = nullptr;
+    QAbstractButton* m_pUpButton = nullptr;
+    QAbstractButton* m_pDownButton = nullptr;
+    QWidget* m_pTitleLabel = nullptr; // null where the pair has no title row
+    QComboBox* m_pTitleCombo = nullptr;
+    bool m_bOneItemOnly = false;
+    bool m_bShowTitle = false;
+
+private:
+    void MoveChosen(int nStep);
+};
