@@ -170,6 +170,8 @@ QString LoadText(EText text)
         return u"  Please enter Resume Folder."_s;
     case EText::Untitled:
         return u"Untitled"_s;
+    case EText::SectionTitleLabel:
+        return u"Section Title:"_s;
     case EText::ContactFirstName:
         return u"First Name:"_s;
     case EText::ContactLastName:

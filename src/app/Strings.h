@@ -141,6 +141,7 @@ enum class EText
     PhoneTypeHome,         // "Home"
     PhoneTypeWork,         // "Work"
     ContactFieldsRequired, // "All required fields should be filled out."
+    SectionTitleLabel,     // "Section Title:" on the list pages
 };
 
 QString LoadText(EText text);

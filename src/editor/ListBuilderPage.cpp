@@ -1,0 +1,204 @@
+#include "editor/ListBuilderPage.h"
+
+#include "app/Strings.h"
+#include "document/VitaforgeDoc.h"
+#include "editor/controls/OLEDragAndDropListBox.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QToolButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace
+{
+QToolButton* MakeButton(QWidget* pParent, const QString& strName, QStyle::StandardPixmap icon)
+{
+    auto* pButton = new QToolButton(pParent);
+    pButton->setObjectName(strName);
+    pButton->setIcon(pParent->style()->standardIcon(icon));
+    pButton->setAutoRaise(true);
+    pButton->setEnabled(false);
+    pButton->setFixedSize(24, 22);
+    return pButton;
+}
+} // namespace
+
+CListBuilderPage::CListBuilderPage(const QString& strCaption, const QString& strSectionKey,
+                                   bool bOneItemOnly, QWidget* pParent)
+    : CVitaforgePage(strSectionKey, pParent)
+{
+    setObjectName(strSectionKey + u"Page"_s);
+    setWindowTitle(strCaption);
+    CreateControls(bOneItemOnly);
+    Connect();
+}
+
+void CListBuilderPage::CreateControls(bool bOneItemOnly)
+{
+    m_pTitleLabel = new QLabel(LoadText(EText::SectionTitleLabel), this);
+    m_pTitleLabel->setObjectName(u"titleLabel"_s);
+    m_pTitleCombo = new QComboBox(this);
+    m_pTitleCombo->setObjectName(u"titleCombo"_s);
+    m_pTitleCombo->setEditable(true);
+    m_pTitleCombo->setInsertPolicy(QComboBox::NoInsert);
+    m_pTitleLabel->setGeometry(10, 14, 90, 20);
+    m_pTitleCombo->setGeometry(100, 10, 300, 24);
+
+    m_pSuggestions = new COLEDragAndDropListBox(this);
+    m_pSuggestions->setObjectName(u"suggestionList"_s);
+    m_pChosen = new COLEDragAndDropListBox(this);
+    m_pChosen->setObjectName(u"chosenList"_s);
+    m_pChosen->SetSingleItem(bOneItemOnly);
+    for (COLEDragAndDropListBox* pList : {m_pSuggestions, m_pChosen})
+        pList->installEventFilter(this);
+
+    m_pAddButton = MakeButton(this, u"addButton"_s, QStyle::SP_ArrowDown);
+    m_pRemoveButton = MakeButton(this, u"removeButton"_s, QStyle::SP_ArrowUp);
+    m_pUpButton = MakeButton(this, u"upButton"_s, QStyle::SP_ArrowUp);
+    m_pDownButton = MakeButton(this, u"downButton"_s, QStyle::SP_ArrowDown);
+
+    m_pair.m_pOwner = this;
+    m_pair.m_pSuggestions = m_pSuggestions;
+    m_pair.m_pChosen = m_pChosen;
+    m_pair.m_pAddButton = m_pAddButton;
+    m_pair.m_pRemoveButton = m_pRemoveButton;
+    m_pair.m_pUpButton = m_pUpButton;
+    m_pair.m_pDownButton = m_pDownButton;
+    m_pair.m_pTitleLabel = m_pTitleLabel;
+    m_pair.m_pTitleCombo = m_pTitleCombo;
+    m_pair.m_bOneItemOnly = bOneItemOnly;
+    m_pair.m_bShowTitle = true;
+}
+
+void CListBuilderPage::Connect()
+{
+    const auto modifiedAfter = [this](void (CSuggestionListPair::*pMove)())
+    {
+        return [this, pMove]
+        {
+            (m_pair.*pMove)();
+            UpdateButtons();
+            SetModified();
+        };
+    };
+    connect(m_pAddButton, &QToolButton::clicked, this,
+            modifiedAfter(&CSuggestionListPair::AddSelected));
+    connect(m_pRemoveButton, &QToolButton::clicked, this,
+            modifiedAfter(&CSuggestionListPair::RemoveSelected));
+    connect(m_pUpButton, &QToolButton::clicked, this, modifiedAfter(&CSuggestionListPair::MoveUp));
+    connect(m_pDownButton, &QToolButton::clicked, this,
+            modifiedAfter(&CSuggestionListPair::MoveDown));
+    connect(m_pSuggestions, &QListWidget::itemDoubleClicked, this,
+            modifiedAfter(&CSuggestionListPair::AddSelected));
+    connect(m_pChosen, &QListWidget::itemDoubleClicked, this,
+            modifiedAfter(&CSuggestionListPair::RemoveSelected));
+
+    for (COLEDragAndDropListBox* pList : {m_pSuggestions, m_pChosen})
+    {
+        connect(pList, &QListWidget::itemSelectionChanged, this, &CListBuilderPage::UpdateButtons);
+        connect(pList, &COLEDragAndDropListBox::SelectionChangedByDrag, this,
+                &CListBuilderPage::UpdateButtons);
+        connect(pList, &COLEDragAndDropListBox::ItemDropped, this, &CListBuilderPage::SetModified);
+    }
+    // Only the user's choices count as changes, not the filling of the box.
+    connect(m_pTitleCombo, &QComboBox::activated, this, &CListBuilderPage::SetModified);
+    connect(m_pTitleCombo->lineEdit(), &QLineEdit::textEdited, this,
+            &CListBuilderPage::SetModified);
+}
+
+// The add button follows the suggestions' selection, the other three the
+// chosen list's.
+void CListBuilderPage::UpdateButtons()
+{
+    m_pAddButton->setEnabled(!m_pSuggestions->selectedItems().isEmpty());
+    m_pair.UpdateChosenButtons();
+}
+
+bool CListBuilderPage::OnSetActive()
+{
+    if (!m_bLoaded)
+        Load();
+    return true;
+}
+
+void CListBuilderPage::Load()
+{
+    if (!m_pDoc)
+        return;
+    const QString& strKey = GetSectionKey();
+    const auto suggestions = m_pDoc->m_suggestions.find(strKey);
+    const auto section = m_pDoc->m_listSections.find(strKey);
+    FillSuggestionLists(
+        m_pDoc->GetSectionTitle(strKey),
+        suggestions == m_pDoc->m_suggestions.end() ? QStringList() : suggestions->second,
+        section == m_pDoc->m_listSections.end() ? QStringList() : section->second.Items,
+        m_pTitleCombo, m_pSuggestions, m_pChosen);
+    m_pSuggestions->setFont(m_font);
+    m_pChosen->setFont(m_font);
+    m_bLoaded = true;
+    UpdateButtons();
+}
+
+void CListBuilderPage::RefreshSuggestions()
+{
+    if (!m_bLoaded || !m_pDoc)
+        return;
+    const auto suggestions = m_pDoc->m_suggestions.find(GetSectionKey());
+    FillSuggestionLists(CurrentTitle(),
+                        suggestions == m_pDoc->m_suggestions.end() ? QStringList()
+                                                                   : suggestions->second,
+                        ReadListBox(m_pChosen), m_pTitleCombo, m_pSuggestions, m_pChosen);
+    UpdateButtons();
+}
+
+bool CListBuilderPage::ReadSection(QString& strTitle, QStringList& items) const
+{
+    if (!m_bLoaded)
+        return false;
+    strTitle = CurrentTitle();
+    items = ReadListBox(m_pChosen);
+    return true;
+}
+
+QString CListBuilderPage::CurrentTitle() const
+{
+    return m_pair.m_bShowTitle ? m_pTitleCombo->currentText() : QString();
+}
+
+void CListBuilderPage::SetShowTitle(bool bShowTitle)
+{
+    m_pair.m_bShowTitle = bShowTitle;
+    m_pTitleLabel->setVisible(bShowTitle);
+    m_pTitleCombo->setVisible(bShowTitle);
+    m_pair.Layout(width(), height());
+}
+
+void CListBuilderPage::resizeEvent(QResizeEvent* pEvent)
+{
+    CVitaforgePage::resizeEvent(pEvent);
+    m_pair.Layout(width(), height());
+}
+
+// Enter in the suggestions moves the selected one down; in the chosen list it
+// moves the selected one back up.
+bool CListBuilderPage::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pEvent->type() != QEvent::KeyPress)
+        return CVitaforgePage::eventFilter(pWatched, pEvent);
+    const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
+    if (nKey != Qt::Key_Return && nKey != Qt::Key_Enter)
+        return CVitaforgePage::eventFilter(pWatched, pEvent);
+    if (pWatched == m_pSuggestions && !m_pSuggestions->selectedItems().isEmpty())
+        m_pair.AddSelected();
+    else if (pWatched == m_pChosen && !m_pChosen->selectedItems().isEmpty())
+        m_pair.RemoveSelected();
+    else if (pWatched != m_pSuggestions && pWatched != m_pChosen)
+        return CVitaforgePage::eventFilter(pWatched, pEvent);
+    UpdateButtons();
+    SetModified();
+    return true;
+}
