@@ -285,7 +285,7 @@ size_t CStatementRewriter::RewriteLeadingSeries(size_t i)
 // and perform maintenance", "Develop plans and take actions". A verb after a
 // comma must continue a series of verb phrases: the stretch before that comma
 // opened with a verb too, so that a list of nouns ("batch records,
-// specification sheets, or test methods") stays as it is. A phrase that opens
+// data sheets, or test methods") stays as it is. A phrase that opens
 // with "to", a relative word or a participle has verbs of its own; a comma
 // before "and" or "or" ends it, unless it holds a series of verbs ("to meet
 // people, exchange views, and develop relationships").
