@@ -1,11 +1,10 @@
 #include "DocumentFixture.h"
+#include "FileSizeLimit.h"
 #include "app/Strings.h"
 #include "document/TemplateText.h"
 
 #include <QSignalSpy>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -372,15 +371,12 @@ void TestVitaforgeDoc::failedSaveKeepsFileAndFlag()
         doc.m_listSections[u"Skills"_s].Items.append(u"A skill that makes the file grow"_s);
     doc.SetModifiedFlag();
 
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = rlim_t(before.size()) + 1024;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool bSaved = doc.SaveDocument(path);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    bool bSaved = true;
+    {
+        const CFileSizeLimit limit(rlim_t(before.size()) + 1024);
+        QVERIFY(limit.IsSet());
+        bSaved = doc.SaveDocument(path);
+    }
 
     QVERIFY(!bSaved);
     QVERIFY(doc.IsModified());

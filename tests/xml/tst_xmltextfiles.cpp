@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "XmlDump.h"
 #include "xml/XmlTextFiles.h"
 #include "xml/XmlWriterImpl.h"
@@ -6,8 +7,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -213,15 +212,12 @@ void TestXmlTextFiles::failedWriteLeavesOldFileWhole()
     const QString path = Write(u"atomic/library.xml"_s, "\xff\xfe<\0a\0/\0>\0"_ba);
     const QByteArray before = ReadBytes(path);
 
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 4096;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool written = WriteUnicodeTextFile(QString(100000, u'x'), path);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    bool written = true;
+    {
+        const CFileSizeLimit limit(4096);
+        QVERIFY(limit.IsSet());
+        written = WriteUnicodeTextFile(QString(100000, u'x'), path);
+    }
 
     QVERIFY(!written);
     QCOMPARE(ReadBytes(path), before);
