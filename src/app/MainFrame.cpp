@@ -8,6 +8,8 @@
 #include "app/WebLink.h"
 #include "document/DocumentLifecycle.h"
 #include "document/VitaforgeDoc.h"
+#include "editor/VitaforgeView.h"
+#include "editor/VitaforgePropertySheet.h"
 #include "platform/ProfileNames.h"
 
 #include <QActionGroup>
@@ -18,7 +20,6 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTabWidget>
 #include <QToolBar>
 
 using namespace Qt::Literals::StringLiterals;
@@ -64,9 +65,9 @@ CMainFrame::CMainFrame(CVitaforgeDoc& doc, CDocumentLifecycle& lifecycle)
     setObjectName(u"mainFrame"_s);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     setAcceptDrops(true);
-    m_pPageSheet = new QTabWidget(this);
-    m_pPageSheet->setObjectName(u"pageSheet"_s);
-    setCentralWidget(m_pPageSheet);
+    m_pView = new CVitaforgeView(doc, this);
+    setCentralWidget(m_pView);
+    connect(this, &CMainFrame::SuggestionsReloaded, m_pView, &CVitaforgeView::OnUpdate);
 
     CreateCommands();
     CreateMenus();
@@ -82,6 +83,11 @@ CMainFrame::CMainFrame(CVitaforgeDoc& doc, CDocumentLifecycle& lifecycle)
 }
 
 CMainFrame::~CMainFrame() = default;
+
+QTabWidget* CMainFrame::PageSheet() const
+{
+    return m_pView->GetSheet();
+}
 
 QAction* CMainFrame::AddCommand(int nCommand, void (CMainFrame::*pHandler)())
 {

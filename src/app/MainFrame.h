@@ -6,6 +6,7 @@
 
 class CDocumentLifecycle;
 class CVitaforgeDoc;
+class CVitaforgeView;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -31,7 +32,8 @@ public:
     // The action of a command number, or null.
     QAction* Command(int nCommand) const { return m_commands.value(nCommand); }
     QMenu* LinksMenu() const { return m_pLinksMenu; }
-    QTabWidget* PageSheet() const { return m_pPageSheet; }
+    CVitaforgeView* GetView() const { return m_pView; }
+    QTabWidget* PageSheet() const;
     // The address each link command opens, by its index.
     const QStringList& LinkAddresses() const { return m_linkAddresses; }
 
@@ -82,6 +84,6 @@ private:
     QAction* m_pRecentFilesEnd = nullptr;
     QActionGroup* m_pLooks = nullptr;
     QToolBar* m_pToolBar = nullptr;
-    QTabWidget* m_pPageSheet = nullptr;
+    CVitaforgeView* m_pView = nullptr;
     QStringList m_linkAddresses;
 };

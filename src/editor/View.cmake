@@ -1,0 +1,9 @@
+# The editor view: the tab sheet of the résumé's pages.
+target_sources(vitaforge_gui PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/KeptSectionPage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/KeptSectionPage.h
+    ${CMAKE_CURRENT_LIST_DIR}/VitaforgePropertySheet.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/VitaforgePropertySheet.h
+    ${CMAKE_CURRENT_LIST_DIR}/VitaforgeView.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/VitaforgeView.h
+)

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "document/VitaforgePageQuery.h"
+
+#include <QWidget>
+#include <array>
+
+class CContactInfoPage;
+class CListBuilderPage;
+class CVitaforgeDoc;
+class CVitaforgePage;
+class CVitaforgePropertySheet;
+
+// The résumé editor in the main window: the nine pages in a tab sheet that
+// fills the view with a 6-pixel margin. After every new or open it hands the
+// document to the pages, loads the contact page, marks the others not loaded
+// and brings Contact Info to the front; the other pages load their sections
+// when first shown. The document reads the loaded pages through this view
+// when it saves.
+class CVitaforgeView : public QWidget, public IVitaforgePageQuery
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMargin = 6;
+
+    explicit CVitaforgeView(CVitaforgeDoc& doc, QWidget* pParent = nullptr);
+    ~CVitaforgeView() override;
+
+    CVitaforgePropertySheet* GetSheet() const { return m_pSheet; }
+    CContactInfoPage* GetContactPage() const { return m_pContactPage; }
+    CListBuilderPage* GetObjectivePage() const { return m_listPages[0]; }
+    CListBuilderPage* GetSummaryPage() const { return m_listPages[1]; }
+    CListBuilderPage* GetSkillsPage() const { return m_listPages[2]; }
+    CListBuilderPage* GetPersonalPage() const { return m_listPages[3]; }
+    CListBuilderPage* GetReferencesPage() const { return m_listPages[4]; }
+    CVitaforgePage* GetEducationPage() const { return m_pEducationPage; }
+    CVitaforgePage* GetExperiencePage() const { return m_pExperiencePage; }
+    CVitaforgePage* GetPreviewPage() const { return m_pPreviewPage; }
+
+    // After a new or open: the pages take the new document.
+    void OnInitialUpdate();
+    // The suggestions were read again: the list pages refill theirs.
+    void OnUpdate();
+
+    bool ReadContact(CContactInfo& contact) override;
+    bool ReadListSection(const QString& strKey, QString& strTitle, QStringList& items) override;
+    bool ReadEducation(QString& strTitle, QList<CEducationItem>& items) override;
+    bool ReadExperience(QString& strTitle, QList<CExperienceItem>& items) override;
+
+private:
+    void CreatePages();
+    CListBuilderPage* ListPage(const QString& strKey) const;
+
+    CVitaforgeDoc& m_doc;
+    CVitaforgePropertySheet* m_pSheet = nullptr;
+    CContactInfoPage* m_pContactPage = nullptr;
+    // Objective, Summary, Skills, Personal, References.
+    std::array<CListBuilderPage*, 5> m_listPages{};
+    CVitaforgePage* m_pEducationPage = nullptr;
+    CVitaforgePage* m_pExperiencePage = nullptr;
+    CVitaforgePage* m_pPreviewPage = nullptr;
+};
