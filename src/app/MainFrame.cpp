@@ -8,8 +8,8 @@
 #include "app/WebLink.h"
 #include "document/DocumentLifecycle.h"
 #include "document/VitaforgeDoc.h"
-#include "editor/VitaforgeView.h"
 #include "editor/VitaforgePropertySheet.h"
+#include "editor/VitaforgeView.h"
 #include "platform/ProfileNames.h"
 
 #include <QActionGroup>

@@ -64,7 +64,7 @@ QStringList CKeptSectionPage::ExperienceLines(const CVitaforgeDoc& doc)
 {
     QStringList lines;
     for (const CExperienceItem& item : doc.m_experience.Items)
-        lines.append(Joined({item.Position, item.Company, item.City, item.State,
-                             item.StartDateYear, item.Current ? QString() : item.EndDateYear}));
+        lines.append(Joined({item.Position, item.Company, item.City, item.State, item.StartDateYear,
+                             item.Current ? QString() : item.EndDateYear}));
     return lines;
 }

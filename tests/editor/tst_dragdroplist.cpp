@@ -1,3 +1,4 @@
+#include "DeliverDrop.h"
 #include "editor/controls/DragDropRules.h"
 #include "editor/controls/ExListBox.h"
 #include "editor/controls/ItemDragData.h"
@@ -19,30 +20,6 @@ Q_DECLARE_METATYPE(ScrollDirection)
 
 namespace
 {
-// What the platform does with a drag held over a list and released there:
-// enter, move and drop at one point of its viewport. Returns what the list did
-// with the data.
-Qt::DropAction DeliverDrop(QWidget* pViewport, const QPoint& pt, const QMimeData* pData,
-                           Qt::DropActions actions,
-                           Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QDragEnterEvent enter(pt, actions, pData, Qt::LeftButton, modifiers);
-    QApplication::sendEvent(pViewport, &enter);
-    if (!enter.isAccepted())
-        return Qt::IgnoreAction;
-    QDragMoveEvent move(pt, actions, pData, Qt::LeftButton, modifiers);
-    QApplication::sendEvent(pViewport, &move);
-    if (!move.isAccepted())
-    {
-        QDragLeaveEvent leave;
-        QApplication::sendEvent(pViewport, &leave);
-        return Qt::IgnoreAction;
-    }
-    QDropEvent drop(pt, actions, pData, Qt::LeftButton, modifiers);
-    QApplication::sendEvent(pViewport, &drop);
-    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
-}
-
 void SendMouse(QWidget* pViewport, QEvent::Type type, const QPoint& pt, Qt::MouseButton button,
                Qt::MouseButtons buttons)
 {

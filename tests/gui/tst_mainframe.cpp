@@ -5,8 +5,14 @@
 #include "app/WebLink.h"
 #include "document/DocumentLifecycle.h"
 #include "document/VitaforgeDoc.h"
+#include "editor/ContactInfoPage.h"
+#include "editor/ListBuilderPage.h"
+#include "editor/VitaforgePropertySheet.h"
+#include "editor/VitaforgeView.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -34,6 +40,7 @@ private slots:
     void closingAsksToSave();
     void droppedTemplateOpens();
     void reloadsSuggestionsWhenLibraryChanges();
+    void shortcutsWorkInsidePages();
 
 private:
     std::unique_ptr<CMainFrame> MakeFrame();
@@ -265,12 +272,37 @@ void TestMainFrame::droppedTemplateOpens()
 void TestMainFrame::reloadsSuggestionsWhenLibraryChanges()
 {
     const auto frame = MakeFrame();
+    CListBuilderPage* pSkills = frame->GetView()->GetSkillsPage();
+    frame->GetView()->GetSheet()->ActivatePage(3);
     m_doc->m_suggestions.clear();
+    pSkills->RefreshSuggestions();
+    auto* pSuggestions = pSkills->findChild<QListWidget*>(u"suggestionList"_s);
+    QCOMPARE(pSuggestions->count(), 0);
     QSignalSpy reloaded(frame.get(), &CMainFrame::SuggestionsReloaded);
     frame->PostProfessionsUpdated();
     QVERIFY(m_doc->m_suggestions.empty()); // not before the event loop runs
     QVERIFY(reloaded.wait(5000));
     QCOMPARE(m_doc->m_suggestions.size(), size_t(3));
+    QCOMPARE(pSuggestions->count(), 2); // the page shows the library's skills again
+}
+
+// The window's shortcuts reach the commands while the focus is in a page.
+void TestMainFrame::shortcutsWorkInsidePages()
+{
+    const auto frame = MakeFrame();
+    frame->show();
+    frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+    auto* pFirstName =
+        frame->GetView()->GetContactPage()->findChild<QLineEdit*>(u"firstNameEdit"_s);
+    pFirstName->setFocus();
+    QTest::keyClicks(pFirstName, u"Ann"_s);
+    m_fixture->m_ui.m_fileNames.push_back(m_fixture->Path(u"keys.vft"_s));
+    QTest::keyClick(pFirstName, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!m_doc->IsModified());
+    CVitaforgeDoc saved;
+    QVERIFY(saved.OpenDocument(m_fixture->Path(u"keys.vft"_s)));
+    QCOMPARE(saved.m_contact.FirstName, u"Ann"_s);
 }
 
 QTEST_MAIN(TestMainFrame)

@@ -1,0 +1,327 @@
+#include "DeliverDrop.h"
+#include "FakeUserInterface.h"
+#include "IsolatedEnvironment.h"
+#include "app/Settings.h"
+#include "app/Strings.h"
+#include "document/VitaforgeDoc.h"
+#include "editor/ContactInfoPage.h"
+#include "editor/ListBuilderPage.h"
+#include "editor/VitaforgePropertySheet.h"
+#include "editor/VitaforgeView.h"
+#include "editor/controls/ItemDragData.h"
+#include "editor/controls/OLEDragAndDropListBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QSettings>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestVitaforgeView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void pagesInTabOrder();
+    void sheetKeepsMargin();
+    void openBringsContactToFront();
+    void incompleteContactCannotBeLeft();
+    void updateRefreshesLoadedListPages();
+    void keptSectionsSurviveSave();
+    void editedTemplateReopensTheSame();
+
+private:
+    QString Path(const QString& strName) const { return m_env->Root() + u'/' + strName; }
+    QString SaveTemplate(const CVitaforgeDoc& source, const QString& strName);
+    void FillRequiredContact();
+    template <typename T> T* Find(QWidget* pPage, const QString& strName)
+    {
+        T* pChild = pPage->findChild<T*>(strName);
+        Q_ASSERT(pChild);
+        return pChild;
+    }
+    static QStringList Texts(const QListWidget* pList)
+    {
+        return IVitaforgeViewPage::ReadListBox(pList);
+    }
+
+    std::unique_ptr<CIsolatedEnvironment> m_env;
+    std::unique_ptr<CFakeUserInterface> m_ui;
+    std::unique_ptr<CVitaforgeDoc> m_doc;
+    std::unique_ptr<CVitaforgeView> m_view;
+};
+
+void TestVitaforgeView::init()
+{
+    m_env = std::make_unique<CIsolatedEnvironment>();
+    m_ui = std::make_unique<CFakeUserInterface>();
+    QSettings(u"Kavello"_s, u"Vitaforge"_s)
+        .setValue(u"Workspace/DatabaseName"_s,
+                  QStringLiteral(VITAFORGE_FIXTURES_DIR "/library-small.xml"));
+    CSettings::Instance().Load();
+    m_ui->m_messages.clear();
+    m_doc = std::make_unique<CVitaforgeDoc>();
+    m_view = std::make_unique<CVitaforgeView>(*m_doc);
+    m_view->resize(700, 500);
+    m_ui->m_professions.push_back(u"Registered Nurse"_s);
+    QVERIFY(m_doc->OnNewDocument());
+}
+
+void TestVitaforgeView::cleanup()
+{
+    m_view.reset();
+    m_doc.reset();
+    m_ui.reset();
+    m_env.reset();
+}
+
+QString TestVitaforgeView::SaveTemplate(const CVitaforgeDoc& source, const QString& strName)
+{
+    CVitaforgeDoc doc;
+    doc.m_profession = source.m_profession;
+    doc.m_contact = source.m_contact;
+    doc.m_listSections = source.m_listSections;
+    doc.m_education = source.m_education;
+    doc.m_experience = source.m_experience;
+    const QString strPath = Path(strName);
+    if (!doc.SaveDocument(strPath))
+        return QString();
+    return strPath;
+}
+
+void TestVitaforgeView::FillRequiredContact()
+{
+    CContactInfoPage* pPage = m_view->GetContactPage();
+    QTest::keyClicks(Find<QLineEdit>(pPage, u"firstNameEdit"_s), u"Ann"_s);
+    QTest::keyClicks(Find<QLineEdit>(pPage, u"lastNameEdit"_s), u"Lee"_s);
+    QTest::keyClicks(Find<QLineEdit>(pPage, u"cityEdit"_s), u"Portland"_s);
+    Find<QComboBox>(pPage, u"stateCombo"_s)->setCurrentIndex(5);
+    QTest::keyClicks(Find<QLineEdit>(pPage, u"phone1Edit"_s), u"503"_s);
+    QTest::keyClicks(Find<QLineEdit>(pPage, u"phone2Edit"_s), u"555"_s);
+    QTest::keyClicks(Find<QLineEdit>(pPage, u"phone3Edit"_s), u"0142"_s);
+}
+
+void TestVitaforgeView::pagesInTabOrder()
+{
+    const CVitaforgePropertySheet* pSheet = m_view->GetSheet();
+    QStringList captions;
+    for (int i = 0; i < pSheet->count(); ++i)
+        captions.append(pSheet->tabText(i));
+    QCOMPARE(captions, (QStringList{u"Contact Info"_s, u"Objective"_s, u"Summary"_s, u"Skills"_s,
+                                    u"Education"_s, u"Experience"_s, u"Personal Info"_s,
+                                    u"References"_s, u"Preview"_s}));
+    QCOMPARE(pSheet->GetPage(0), m_view->GetContactPage());
+    QCOMPARE(pSheet->GetPage(3), m_view->GetSkillsPage());
+    QCOMPARE(pSheet->GetPage(7), m_view->GetReferencesPage());
+
+    const QList<std::pair<CListBuilderPage*, bool>> oneItemOnly = {
+        {m_view->GetObjectivePage(), true},  {m_view->GetSummaryPage(), false},
+        {m_view->GetSkillsPage(), false},    {m_view->GetPersonalPage(), false},
+        {m_view->GetReferencesPage(), true},
+    };
+    for (const auto& [pPage, bOneItem] : oneItemOnly)
+        QCOMPARE(Find<COLEDragAndDropListBox>(pPage, u"chosenList"_s)->IsSingleItem(), bOneItem);
+    QVERIFY(Find<QComboBox>(m_view->GetReferencesPage(), u"titleCombo"_s)->isHidden());
+    QVERIFY(!Find<QComboBox>(m_view->GetSkillsPage(), u"titleCombo"_s)->isHidden());
+    QCOMPARE(m_view->GetSkillsPage()->GetSectionKey(), CSettings::Instance().GetSkillsKey());
+}
+
+void TestVitaforgeView::sheetKeepsMargin()
+{
+    m_view->show();
+    for (const QSize size : {QSize(700, 500), QSize(1600, 1100), QSize(400, 300)})
+    {
+        m_view->resize(size);
+        QApplication::processEvents();
+        QCOMPARE(m_view->GetSheet()->geometry(), m_view->rect().adjusted(6, 6, -6, -6));
+    }
+}
+
+// Whatever tab is in front, an opened template shows on Contact Info, and
+// every other page shows the template's data when it is next shown.
+void TestVitaforgeView::openBringsContactToFront()
+{
+    CVitaforgeDoc source;
+    source.m_profession = u"Registered Nurse"_s;
+    source.m_contact = {u"Maya"_s,  u"Ortiz"_s, {},       u"Bend"_s, u"OR"_s,
+                        u"97701"_s, u"541"_s,   u"555"_s, u"0199"_s, {},
+                        {},         {},         {},       {},        {}};
+    source.m_listSections[u"Skills"_s] = {u"Skills"_s, {u"Triage"_s, u"Wound care"_s}};
+    const QString strPath = SaveTemplate(source, u"maya.vft"_s);
+    QVERIFY(!strPath.isEmpty());
+
+    FillRequiredContact();
+    CVitaforgePropertySheet* pSheet = m_view->GetSheet();
+    pSheet->setCurrentIndex(3);
+    QCOMPARE(pSheet->currentIndex(), 3);
+    QVERIFY(m_view->GetSkillsPage()->m_bLoaded);
+
+    QVERIFY(m_doc->OpenDocument(strPath));
+    QCOMPARE(pSheet->currentIndex(), 0);
+    QCOMPARE(Find<QLineEdit>(m_view->GetContactPage(), u"firstNameEdit"_s)->text(), u"Maya"_s);
+    QVERIFY(!m_view->GetSkillsPage()->m_bLoaded);
+    QString strTitle;
+    QStringList items;
+    QVERIFY(!m_view->ReadListSection(u"Skills"_s, strTitle, items));
+    QVERIFY(!m_doc->IsModified());
+
+    pSheet->setCurrentIndex(3);
+    QCOMPARE(pSheet->currentIndex(), 3);
+    QVERIFY(m_view->ReadListSection(u"Skills"_s, strTitle, items));
+    QCOMPARE(items, (QStringList{u"Triage"_s, u"Wound care"_s}));
+    for (const CVitaforgePage* pPage :
+         {static_cast<CVitaforgePage*>(m_view->GetSkillsPage()), m_view->GetEducationPage()})
+        QCOMPARE(pPage->m_pDoc, m_doc.get());
+}
+
+void TestVitaforgeView::incompleteContactCannotBeLeft()
+{
+    CVitaforgePropertySheet* pSheet = m_view->GetSheet();
+    pSheet->setCurrentIndex(3);
+    QCOMPARE(pSheet->currentIndex(), 0);
+    QCOMPARE(m_ui->m_messages.size(), 1);
+    QCOMPARE(m_ui->m_messages[0].strText, LoadText(EText::ContactFieldsRequired));
+    QVERIFY(!m_view->GetSkillsPage()->m_bLoaded); // the page asked for never showed
+
+    FillRequiredContact();
+    pSheet->setCurrentIndex(3);
+    QCOMPARE(pSheet->currentIndex(), 3);
+    QVERIFY(m_view->GetSkillsPage()->m_bLoaded);
+    QCOMPARE(m_ui->m_messages.size(), 1);
+}
+
+void TestVitaforgeView::updateRefreshesLoadedListPages()
+{
+    FillRequiredContact();
+    m_view->GetSheet()->setCurrentIndex(3);
+    auto* pSuggestions = Find<QListWidget>(m_view->GetSkillsPage(), u"suggestionList"_s);
+    pSuggestions->setCurrentRow(0);
+    Find<QToolButton>(m_view->GetSkillsPage(), u"addButton"_s)->click();
+    const QStringList chosen = Texts(Find<QListWidget>(m_view->GetSkillsPage(), u"chosenList"_s));
+    QCOMPARE(chosen.size(), 1);
+
+    m_doc->m_suggestions[u"Skills"_s] = {u"Suturing"_s, chosen[0]};
+    m_doc->m_suggestions[u"Summary"_s] = {u"Calm under pressure"_s};
+    m_view->OnUpdate();
+    QCOMPARE(Texts(pSuggestions), QStringList{u"Suturing"_s});
+    QCOMPARE(Texts(Find<QListWidget>(m_view->GetSkillsPage(), u"chosenList"_s)), chosen);
+    QVERIFY(!m_view->GetSummaryPage()->m_bLoaded); // loads later, from the new suggestions
+    m_view->GetSheet()->setCurrentIndex(2);
+    QCOMPARE(Texts(Find<QListWidget>(m_view->GetSummaryPage(), u"suggestionList"_s)),
+             QStringList{u"Calm under pressure"_s});
+}
+
+// Sections that are shown here but not edited are saved as they were read.
+void TestVitaforgeView::keptSectionsSurviveSave()
+{
+    CVitaforgeDoc source;
+    source.m_profession = u"Registered Nurse"_s;
+    source.m_education = {
+        u"Education"_s,
+        {{2019, u"BSN"_s, u"State University"_s, u"Salem"_s, u"OR"_s, u"97301"_s, u"USA"_s}}};
+    CExperienceItem job;
+    job.Profession = u"Registered Nurse"_s;
+    job.Position = u"Charge Nurse"_s;
+    job.Company = u"Mercy Hospital"_s;
+    job.StartDateYear = u"2020"_s;
+    job.Current = true;
+    job.Duties = {u"Led a team of six"_s};
+    source.m_experience = {u"Experience"_s, {job}};
+    const QString strPath = SaveTemplate(source, u"kept.vft"_s);
+    QVERIFY(m_doc->OpenDocument(strPath));
+
+    m_doc->m_contact.FirstName = u"Ann"_s; // anything the view holds is read back on save
+    m_view->GetSheet()->ActivatePage(4);
+    QCOMPARE(Texts(Find<QListWidget>(m_view->GetEducationPage(), u"entryList"_s)),
+             QStringList{u"2019, BSN, State University, Salem, OR, USA"_s});
+    m_view->GetSheet()->ActivatePage(5);
+    QCOMPARE(Texts(Find<QListWidget>(m_view->GetExperiencePage(), u"entryList"_s)),
+             QStringList{u"Charge Nurse, Mercy Hospital, 2020"_s});
+
+    QVERIFY(m_doc->SaveDocument(Path(u"again.vft"_s)));
+    CVitaforgeDoc reread;
+    QVERIFY(reread.OpenDocument(Path(u"again.vft"_s)));
+    QCOMPARE(reread.m_education, source.m_education);
+    QCOMPARE(reread.m_experience, source.m_experience);
+}
+
+// A résumé made through the pages (typing, buttons, double click, Enter, a
+// drop from another window, a typed title) saves and opens with the same
+// content on every page.
+void TestVitaforgeView::editedTemplateReopensTheSame()
+{
+    m_view->show(); // items have places on screen only in a shown list
+    FillRequiredContact();
+    CVitaforgePropertySheet* pSheet = m_view->GetSheet();
+
+    pSheet->setCurrentIndex(1);
+    auto* pObjectives = Find<QListWidget>(m_view->GetObjectivePage(), u"suggestionList"_s);
+    pObjectives->setCurrentRow(0);
+    emit pObjectives->itemDoubleClicked(pObjectives->item(0));
+
+    pSheet->setCurrentIndex(3);
+    CListBuilderPage* pSkills = m_view->GetSkillsPage();
+    auto* pSuggestions = Find<QListWidget>(pSkills, u"suggestionList"_s);
+    auto* pChosen = Find<QListWidget>(pSkills, u"chosenList"_s);
+    pSuggestions->setCurrentRow(0);
+    Find<QToolButton>(pSkills, u"addButton"_s)->click();
+    pSuggestions->setCurrentRow(0);
+    QTest::keyClick(pSuggestions, Qt::Key_Return);
+    const std::unique_ptr<QMimeData> pItem = CItemDragData::CreateMimeData(u"Charting"_s);
+    QCOMPARE(DeliverDrop(pChosen->viewport(), pChosen->visualItemRect(pChosen->item(0)).center(),
+                         pItem.get(), Qt::MoveAction),
+             Qt::MoveAction);
+    QComboBox* pTitle = Find<QComboBox>(pSkills, u"titleCombo"_s);
+    pTitle->lineEdit()->clear();
+    QTest::keyClicks(pTitle->lineEdit(), u"Clinical Skills"_s);
+    const QStringList skills = Texts(pChosen);
+    QCOMPARE(skills.size(), 3);
+    QCOMPARE(skills[0], u"Charting"_s); // dropped before the item under the pointer
+
+    pSheet->setCurrentIndex(7);
+    auto* pReferences = Find<QListWidget>(m_view->GetReferencesPage(), u"suggestionList"_s);
+    pReferences->setCurrentItem(pReferences->findItems(u"Available"_s, Qt::MatchStartsWith)[0]);
+    QTest::keyClick(pReferences, Qt::Key_Return);
+    QVERIFY(m_doc->IsModified());
+
+    CContactInfo contact;
+    QVERIFY(m_view->ReadContact(contact));
+    QString strObjectiveTitle;
+    QStringList objective;
+    QVERIFY(m_view->ReadListSection(u"Objective"_s, strObjectiveTitle, objective));
+    QCOMPARE(objective, QStringList{u"To provide compassionate patient care."_s});
+    QVERIFY(m_doc->SaveDocument(Path(u"ann.vft"_s)));
+    QVERIFY(!m_doc->IsModified());
+
+    m_ui->m_professions.push_back(u"Registered Nurse"_s);
+    QVERIFY(m_doc->OnNewDocument()); // the pages empty out before the reopen
+    QVERIFY(m_doc->OpenDocument(Path(u"ann.vft"_s)));
+    CContactInfo reopened;
+    QVERIFY(m_view->ReadContact(reopened));
+    QCOMPARE(reopened, contact);
+    QCOMPARE(reopened.LastName, u"Lee"_s);
+    pSheet->setCurrentIndex(3);
+    QCOMPARE(Texts(pChosen), skills);
+    QCOMPARE(pTitle->currentText(), u"Clinical Skills"_s);
+    QCOMPARE(Texts(pSuggestions).size(), 0); // both suggestions are chosen
+    pSheet->setCurrentIndex(1);
+    QString strTitle;
+    QStringList items;
+    QVERIFY(m_view->ReadListSection(u"Objective"_s, strTitle, items));
+    QCOMPARE(items, objective);
+    QCOMPARE(strTitle, strObjectiveTitle);
+    pSheet->setCurrentIndex(7);
+    QVERIFY(m_view->ReadListSection(u"References"_s, strTitle, items));
+    QCOMPARE(items, QStringList{u"Available upon request."_s});
+    QVERIFY(!m_doc->IsModified());
+}
+
+QTEST_MAIN(TestVitaforgeView)
+#include "tst_vitaforgeview.moc"
