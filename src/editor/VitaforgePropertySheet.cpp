@@ -3,6 +3,7 @@
 #include "editor/VitaforgePage.h"
 
 #include <QScopedValueRollback>
+#include <QShortcut>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -10,6 +11,36 @@ CVitaforgePropertySheet::CVitaforgePropertySheet(QWidget* pParent) : QTabWidget(
 {
     setObjectName(u"pageSheet"_s);
     connect(this, &QTabWidget::currentChanged, this, &CVitaforgePropertySheet::OnCurrentChanged);
+    BindTabKeys();
+}
+
+// The tab widget reads these keys only when the focused control passes them
+// on, and a list or combo box takes them as text to search for; shortcuts on
+// the sheet come first.
+void CVitaforgePropertySheet::BindTabKeys()
+{
+    const auto bind = [this](QList<QKeySequence> keys, int nStep)
+    {
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        for (const QKeySequence& key : keys)
+        {
+            auto* pShortcut = new QShortcut(key, this, [this, nStep] { StepPage(nStep); });
+            pShortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        }
+    };
+    bind(QKeySequence::keyBindings(QKeySequence::NextChild) +
+             QList<QKeySequence>{Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown},
+         1);
+    bind(QKeySequence::keyBindings(QKeySequence::PreviousChild) +
+             QList<QKeySequence>{Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::Key_PageUp},
+         -1);
+}
+
+void CVitaforgePropertySheet::StepPage(int nStep)
+{
+    if (count() > 0)
+        setCurrentIndex((currentIndex() + nStep + count()) % count());
 }
 
 void CVitaforgePropertySheet::AddPage(CVitaforgePage* pPage, const QString& strCaption)

@@ -7,7 +7,9 @@ class CVitaforgePage;
 // The tabs of the résumé's pages. Leaving a page asks it first
 // (OnKillActive): a page that refuses keeps the front, and the page that was
 // asked for never shows. The page that comes to the front is told so
-// (OnSetActive), which is when a page loads its section.
+// (OnSetActive), which is when a page loads its section. Ctrl+Tab and
+// Ctrl+Page Down go to the next page, with Shift or Page Up to the previous
+// one, wherever the focus is inside the sheet.
 class CVitaforgePropertySheet : public QTabWidget
 {
     Q_OBJECT
@@ -24,6 +26,8 @@ public:
     void ActivatePage(int nIndex);
 
 private:
+    void BindTabKeys();
+    void StepPage(int nStep);
     void OnCurrentChanged(int nIndex);
     void ShowPage(int nIndex);
 

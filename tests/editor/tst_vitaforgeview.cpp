@@ -195,6 +195,29 @@ void TestVitaforgeView::incompleteContactCannotBeLeft()
     QCOMPARE(pSheet->currentIndex(), 3);
     QVERIFY(m_view->GetSkillsPage()->m_bLoaded);
     QCOMPARE(m_ui->m_messages.size(), 1);
+
+    // The keyboard goes from tab to tab as well, from any control of a page.
+    m_view->show();
+    m_view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+    const QList<std::tuple<QWidget*, QKeyCombination, int>> steps = {
+        {Find<QListWidget>(m_view->GetSkillsPage(), u"chosenList"_s), Qt::CTRL | Qt::Key_Tab, 4},
+        {m_view->GetEducationPage(), Qt::CTRL | Qt::Key_PageUp, 3},
+        {Find<QComboBox>(m_view->GetSkillsPage(), u"titleCombo"_s)->lineEdit(),
+         Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 2},
+        {Find<QComboBox>(m_view->GetSummaryPage(), u"titleCombo"_s)->lineEdit(),
+         Qt::CTRL | Qt::Key_PageDown, 3},
+    };
+    for (const auto& [pFocus, key, nExpected] : steps)
+    {
+        pFocus->setFocus();
+        QTest::keyClick(pFocus, key.key(), key.keyboardModifiers());
+        QCOMPARE(pSheet->currentIndex(), nExpected);
+    }
+    pSheet->setCurrentIndex(0);
+    QTest::keyClick(Find<QComboBox>(m_view->GetContactPage(), u"phoneTypeCombo"_s), Qt::Key_Tab,
+                    Qt::ControlModifier);
+    QCOMPARE(pSheet->currentIndex(), 1);
 }
 
 void TestVitaforgeView::updateRefreshesLoadedListPages()
