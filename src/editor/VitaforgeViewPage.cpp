@@ -4,31 +4,54 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QHash>
 #include <QListWidget>
 #include <algorithm>
-#include <iterator>
+#include <vector>
 
 namespace
 {
 constexpr int kListFontPoints = 10;
 
-bool LessIgnoringCase(const QString& strLeft, const QString& strRight)
-{
-    return QString::compare(strLeft, strRight, Qt::CaseInsensitive) < 0;
-}
-
 // The suggestions that the chosen items leave over: each chosen string
 // cancels one equal suggestion (exact comparison, case included). The result
-// is in the order a sorted list shows it: alphabetical, ignoring case.
-QStringList UnchosenSuggestions(QStringList suggestions, QStringList chosen)
+// is in the order a sorted list shows it: alphabetical ignoring case, and
+// texts that differ only in case in their exact order. Each text is folded
+// once, so the sort compares plain code units instead of folding case at
+// every comparison.
+QStringList UnchosenSuggestions(const QStringList& suggestions, const QStringList& chosen)
 {
-    std::sort(suggestions.begin(), suggestions.end());
-    std::sort(chosen.begin(), chosen.end());
+    QHash<QString, int> toCancel;
+    for (const QString& strChosen : chosen)
+        ++toCancel[strChosen];
+
+    struct CSortKey
+    {
+        QString strFolded;
+        qsizetype nIndex;
+    };
+    std::vector<CSortKey> keys;
+    keys.reserve(suggestions.size());
+    for (qsizetype i = 0; i < suggestions.size(); ++i)
+    {
+        const auto it = toCancel.find(suggestions[i]);
+        if (it != toCancel.end() && it.value() > 0)
+            --it.value();
+        else
+            keys.push_back({suggestions[i].toCaseFolded(), i});
+    }
+    std::sort(keys.begin(), keys.end(),
+              [&suggestions](const CSortKey& left, const CSortKey& right)
+              {
+                  if (const int nOrder = left.strFolded.compare(right.strFolded))
+                      return nOrder < 0;
+                  return suggestions[left.nIndex] < suggestions[right.nIndex];
+              });
+
     QStringList remaining;
-    remaining.reserve(suggestions.size());
-    std::set_difference(suggestions.cbegin(), suggestions.cend(), chosen.cbegin(), chosen.cend(),
-                        std::back_inserter(remaining));
-    std::stable_sort(remaining.begin(), remaining.end(), &LessIgnoringCase);
+    remaining.reserve(qsizetype(keys.size()));
+    for (const CSortKey& key : keys)
+        remaining.append(suggestions[key.nIndex]);
     return remaining;
 }
 

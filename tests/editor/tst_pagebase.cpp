@@ -180,6 +180,12 @@ void TestPageBase::fillSuggestionLists_data()
     QTest::newRow("alphabetical ignoring case")
         << QStringList{u"cherry"_s, u"Banana"_s, u"apple"_s, u"Date"_s} << QStringList()
         << QStringList{u"apple"_s, u"Banana"_s, u"cherry"_s, u"Date"_s};
+    QTest::newRow("same but for case: exact order")
+        << QStringList{u"apple"_s, u"b"_s, u"APPLE"_s, u"Apple"_s} << QStringList{u"Apple"_s}
+        << QStringList{u"APPLE"_s, u"apple"_s, u"b"_s};
+    QTest::newRow("accented letters fold too")
+        << QStringList{u"Émile"_s, u"écrire"_s, u"Zeta"_s, u"eagle"_s} << QStringList()
+        << QStringList{u"eagle"_s, u"Zeta"_s, u"écrire"_s, u"Émile"_s};
     QTest::newRow("chosen keep their order")
         << QStringList{u"b"_s, u"Zeta"_s, u"alpha"_s, u"Mid"_s}
         << QStringList{u"Zeta"_s, u"alpha"_s, u"Mid"_s} << QStringList{u"b"_s};
