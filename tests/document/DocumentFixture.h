@@ -1,38 +1,22 @@
 #pragma once
 
-#include "FakeUserInterface.h"
-#include "IsolatedEnvironment.h"
-#include "app/Settings.h"
+#include "LibraryFixture.h"
 #include "document/VitaforgeDoc.h"
 #include "document/VitaforgePageQuery.h"
 
 #include <QFile>
-#include <QSettings>
 #include <optional>
 
-// Settings pointed at a library under tests/fixtures/, in an isolated
-// environment, with scripted user-interface services.
-class CDocumentFixture
+// The shared library fixture with the settings loaded, as every document
+// test wants them.
+class CDocumentFixture : public CLibraryFixture
 {
 public:
     explicit CDocumentFixture(const QString& strLibrary = QStringLiteral("library-small.xml"))
+        : CLibraryFixture(strLibrary)
     {
-        UseLibrary(QStringLiteral(VITAFORGE_FIXTURES_DIR "/") + strLibrary);
-        m_ui.m_messages.clear(); // what loading the settings said is not under test
+        LoadSettings();
     }
-
-    static void UseLibrary(const QString& strPath)
-    {
-        QSettings store(QStringLiteral("Kavello"), QStringLiteral("Vitaforge"));
-        store.setValue(QStringLiteral("Workspace/DatabaseName"), strPath);
-        store.sync();
-        CSettings::Instance().Load();
-    }
-
-    QString Path(const QString& strName) const { return m_env.Root() + u'/' + strName; }
-
-    CIsolatedEnvironment m_env;
-    CFakeUserInterface m_ui;
 };
 
 // Pages that hold what the test puts in them; a section left unset counts as

@@ -1,6 +1,4 @@
-#include "FakeUserInterface.h"
-#include "IsolatedEnvironment.h"
-#include "app/Settings.h"
+#include "LibraryFixture.h"
 #include "app/Strings.h"
 #include "document/VitaforgeDoc.h"
 #include "editor/ListBuilderPage.h"
@@ -8,7 +6,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSettings>
 #include <QTest>
 #include <QToolButton>
 
@@ -39,19 +36,14 @@ private:
         return IVitaforgeViewPage::ReadListBox(pList);
     }
 
-    std::unique_ptr<CIsolatedEnvironment> m_env;
-    std::unique_ptr<CFakeUserInterface> m_ui;
+    std::unique_ptr<CLibraryFixture> m_fixture;
     std::unique_ptr<CVitaforgeDoc> m_doc;
 };
 
 void TestListBuilderPage::init()
 {
-    m_env = std::make_unique<CIsolatedEnvironment>();
-    m_ui = std::make_unique<CFakeUserInterface>();
-    QSettings(u"Kavello"_s, u"Vitaforge"_s)
-        .setValue(u"Workspace/DatabaseName"_s,
-                  QStringLiteral(VITAFORGE_FIXTURES_DIR "/library-small.xml"));
-    CSettings::Instance().Load();
+    m_fixture = std::make_unique<CLibraryFixture>();
+    QVERIFY(m_fixture->LoadSettings());
     m_doc = std::make_unique<CVitaforgeDoc>();
     m_doc->m_suggestions[u"Skills"_s] = {u"wound care"_s, u"Triage"_s, u"Charting"_s, u"Triage"_s};
     m_doc->m_listSections[u"Skills"_s] = {u"Core Competencies"_s, {u"Triage"_s, u"Own skill"_s}};
@@ -61,8 +53,7 @@ void TestListBuilderPage::init()
 void TestListBuilderPage::cleanup()
 {
     m_doc.reset();
-    m_ui.reset();
-    m_env.reset();
+    m_fixture.reset();
 }
 
 std::unique_ptr<CListBuilderPage> TestListBuilderPage::MakePage(const QString& strKey,
@@ -127,7 +118,7 @@ void TestListBuilderPage::oneItemPageRefusesSecond()
     auto* pSuggestions = Find<QListWidget>(*page, u"suggestionList"_s);
     pSuggestions->setCurrentRow(0);
     emit pSuggestions->itemDoubleClicked(pSuggestions->item(0));
-    QCOMPARE(m_ui->MessageIds(), QList<int>{IDS_ONLY_ONE_ITEM});
+    QCOMPARE(m_fixture->m_ui.MessageIds(), QList<int>{IDS_ONLY_ONE_ITEM});
     QCOMPARE(Texts(Find<QListWidget>(*page, u"chosenList"_s)), QStringList{u"To help"_s});
     QCOMPARE(Texts(pSuggestions), QStringList{u"To lead"_s});
 }

@@ -1,13 +1,10 @@
-#include "FakeUserInterface.h"
-#include "IsolatedEnvironment.h"
-#include "app/Settings.h"
+#include "LibraryFixture.h"
 #include "editor/VitaforgeViewPage.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -16,15 +13,13 @@ namespace
 {
 void UseLibrary(const QString& strPath)
 {
-    QSettings store(u"Kavello"_s, u"Vitaforge"_s);
-    store.setValue(u"Workspace/DatabaseName"_s, strPath);
-    store.sync();
+    CLibraryFixture::UseLibrary(strPath);
     QVERIFY(CSettings::Instance().Load());
 }
 
 QString SmallLibrary()
 {
-    return QStringLiteral(VITAFORGE_FIXTURES_DIR "/library-small.xml");
+    return CLibraryFixture::FixturePath(u"library-small.xml"_s);
 }
 
 // An editable combo box that still shows what an earlier fill left in it.
@@ -59,14 +54,13 @@ private slots:
     void listAndComboHelpers();
 
 private:
-    CIsolatedEnvironment m_environment;
-    CFakeUserInterface m_ui;
+    CLibraryFixture m_fixture;
 };
 
 void TestPageBase::initTestCase()
 {
-    QVERIFY(m_environment.IsValid());
-    UseLibrary(SmallLibrary());
+    QVERIFY(m_fixture.m_env.IsValid());
+    QVERIFY(m_fixture.LoadSettings());
 }
 
 void TestPageBase::constructionKeepsKeyAndSetsListFont()
@@ -127,7 +121,7 @@ void TestPageBase::fillSectionTitles()
 
 void TestPageBase::firstOfSeveralMatchingTitlesIsSelected()
 {
-    const QString strLibrary = m_environment.Root() + u"/titles.xml"_s;
+    const QString strLibrary = m_fixture.Path(u"titles.xml"_s);
     QFile file(strLibrary);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(R"(<?xml version="1.0" encoding="UTF-8"?>

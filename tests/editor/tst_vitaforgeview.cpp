@@ -1,7 +1,5 @@
 #include "DeliverDrop.h"
-#include "FakeUserInterface.h"
-#include "IsolatedEnvironment.h"
-#include "app/Settings.h"
+#include "LibraryFixture.h"
 #include "app/Strings.h"
 #include "document/VitaforgeDoc.h"
 #include "editor/ContactInfoPage.h"
@@ -16,7 +14,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
-#include <QSettings>
 #include <QTest>
 #include <QToolButton>
 
@@ -38,7 +35,7 @@ private slots:
     void editedTemplateReopensTheSame();
 
 private:
-    QString Path(const QString& strName) const { return m_env->Root() + u'/' + strName; }
+    QString Path(const QString& strName) const { return m_fixture->Path(strName); }
     QString SaveTemplate(const CVitaforgeDoc& source, const QString& strName);
     void FillRequiredContact();
     template <typename T> T* Find(QWidget* pPage, const QString& strName)
@@ -52,25 +49,19 @@ private:
         return IVitaforgeViewPage::ReadListBox(pList);
     }
 
-    std::unique_ptr<CIsolatedEnvironment> m_env;
-    std::unique_ptr<CFakeUserInterface> m_ui;
+    std::unique_ptr<CLibraryFixture> m_fixture;
     std::unique_ptr<CVitaforgeDoc> m_doc;
     std::unique_ptr<CVitaforgeView> m_view;
 };
 
 void TestVitaforgeView::init()
 {
-    m_env = std::make_unique<CIsolatedEnvironment>();
-    m_ui = std::make_unique<CFakeUserInterface>();
-    QSettings(u"Kavello"_s, u"Vitaforge"_s)
-        .setValue(u"Workspace/DatabaseName"_s,
-                  QStringLiteral(VITAFORGE_FIXTURES_DIR "/library-small.xml"));
-    CSettings::Instance().Load();
-    m_ui->m_messages.clear();
+    m_fixture = std::make_unique<CLibraryFixture>();
+    QVERIFY(m_fixture->LoadSettings());
     m_doc = std::make_unique<CVitaforgeDoc>();
     m_view = std::make_unique<CVitaforgeView>(*m_doc);
     m_view->resize(700, 500);
-    m_ui->m_professions.push_back(u"Registered Nurse"_s);
+    m_fixture->m_ui.m_professions.push_back(u"Registered Nurse"_s);
     QVERIFY(m_doc->OnNewDocument());
 }
 
@@ -78,8 +69,7 @@ void TestVitaforgeView::cleanup()
 {
     m_view.reset();
     m_doc.reset();
-    m_ui.reset();
-    m_env.reset();
+    m_fixture.reset();
 }
 
 QString TestVitaforgeView::SaveTemplate(const CVitaforgeDoc& source, const QString& strName)
@@ -186,15 +176,15 @@ void TestVitaforgeView::incompleteContactCannotBeLeft()
     CVitaforgePropertySheet* pSheet = m_view->GetSheet();
     pSheet->setCurrentIndex(3);
     QCOMPARE(pSheet->currentIndex(), 0);
-    QCOMPARE(m_ui->m_messages.size(), 1);
-    QCOMPARE(m_ui->m_messages[0].strText, LoadText(EText::ContactFieldsRequired));
+    QCOMPARE(m_fixture->m_ui.m_messages.size(), 1);
+    QCOMPARE(m_fixture->m_ui.m_messages[0].strText, LoadText(EText::ContactFieldsRequired));
     QVERIFY(!m_view->GetSkillsPage()->m_bLoaded); // the page asked for never showed
 
     FillRequiredContact();
     pSheet->setCurrentIndex(3);
     QCOMPARE(pSheet->currentIndex(), 3);
     QVERIFY(m_view->GetSkillsPage()->m_bLoaded);
-    QCOMPARE(m_ui->m_messages.size(), 1);
+    QCOMPARE(m_fixture->m_ui.m_messages.size(), 1);
 
     // The keyboard goes from tab to tab as well, from any control of a page.
     m_view->show();
@@ -323,7 +313,7 @@ void TestVitaforgeView::editedTemplateReopensTheSame()
     QVERIFY(m_doc->SaveDocument(Path(u"ann.vft"_s)));
     QVERIFY(!m_doc->IsModified());
 
-    m_ui->m_professions.push_back(u"Registered Nurse"_s);
+    m_fixture->m_ui.m_professions.push_back(u"Registered Nurse"_s);
     QVERIFY(m_doc->OnNewDocument()); // the pages empty out before the reopen
     QVERIFY(m_doc->OpenDocument(Path(u"ann.vft"_s)));
     CContactInfo reopened;

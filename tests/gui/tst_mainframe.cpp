@@ -1,4 +1,4 @@
-#include "FrameFixture.h"
+#include "LibraryFixture.h"
 #include "app/ApplicationLook.h"
 #include "app/MainFrame.h"
 #include "app/Strings.h"
@@ -45,14 +45,14 @@ private slots:
 private:
     std::unique_ptr<CMainFrame> MakeFrame();
 
-    std::unique_ptr<CFrameFixture> m_fixture;
+    std::unique_ptr<CLibraryFixture> m_fixture;
     std::unique_ptr<CVitaforgeDoc> m_doc;
     std::unique_ptr<CDocumentLifecycle> m_lifecycle;
 };
 
 void TestMainFrame::init()
 {
-    m_fixture = std::make_unique<CFrameFixture>();
+    m_fixture = std::make_unique<CLibraryFixture>();
     m_fixture->LoadSettings();
     m_doc = std::make_unique<CVitaforgeDoc>();
     m_lifecycle = std::make_unique<CDocumentLifecycle>(*m_doc);
@@ -130,7 +130,7 @@ void TestMainFrame::linksMenuFollowsSettings()
     }
 
     // More links than commands: the ones past twenty show, disabled.
-    CFrameFixture::Put(u"KavelloLinkCount"_s, 25);
+    CLibraryFixture::Put(u"KavelloLinkCount"_s, 25);
     m_fixture->LoadSettings();
     const auto many = MakeFrame();
     const QList<QAction*> all = many->LinksMenu()->actions();
@@ -168,7 +168,7 @@ void TestMainFrame::linkTextsAndAddresses()
     QFETCH(QString, label);
     QFETCH(QString, address);
     QFETCH(bool, openable);
-    CFrameFixture::Put(u"KavelloLink1"_s, text);
+    CLibraryFixture::Put(u"KavelloLink1"_s, text);
     m_fixture->LoadSettings();
     const auto frame = MakeFrame();
     QCOMPARE(frame->LinksMenu()->actions().first()->text(), label);
@@ -180,17 +180,17 @@ void TestMainFrame::looksAreStoredAndRestored()
 {
     {
         const auto frame = MakeFrame();
-        QCOMPARE(CFrameFixture::Get(u"ApplicationLook"_s).toInt(), ApplicationLook::kDefault);
+        QCOMPARE(CLibraryFixture::Get(u"ApplicationLook"_s).toInt(), ApplicationLook::kDefault);
         QVERIFY(frame->Command(210)->isChecked());
         frame->Command(216)->trigger();
-        QCOMPARE(CFrameFixture::Get(u"ApplicationLook"_s).toInt(), 216);
+        QCOMPARE(CLibraryFixture::Get(u"ApplicationLook"_s).toInt(), 216);
     }
     const auto frame = MakeFrame();
     QVERIFY(frame->Command(216)->isChecked());
     QVERIFY(!frame->Command(210)->isChecked());
     QVERIFY(QApplication::palette().color(QPalette::Window).lightness() < 100); // dark
 
-    CFrameFixture::Put(u"ApplicationLook"_s, 999); // not a look: the default
+    CLibraryFixture::Put(u"ApplicationLook"_s, 999); // not a look: the default
     const auto fresh = MakeFrame();
     QVERIFY(fresh->Command(210)->isChecked());
 }

@@ -1,4 +1,4 @@
-#include "FrameFixture.h"
+#include "LibraryFixture.h"
 #include "app/MainFrame.h"
 #include "app/Strings.h"
 #include "app/VitaforgeApp.h"
@@ -20,7 +20,7 @@ private slots:
 
 void TestStartup::startsWithNewResume()
 {
-    CFrameFixture fixture;
+    CLibraryFixture fixture;
     fixture.m_ui.m_professions.push_back(u"Registered Nurse"_s);
     CVitaforgeApp app;
     QVERIFY(app.InitInstance({u"vitaforge"_s}));
@@ -35,7 +35,7 @@ void TestStartup::startsWithNewResume()
 
 void TestStartup::opensTemplateNamedOnCommandLine()
 {
-    CFrameFixture fixture;
+    CLibraryFixture fixture;
     fixture.LoadSettings();
     CVitaforgeDoc saved;
     saved.m_profession = u"Registered Nurse"_s;
@@ -75,7 +75,7 @@ void TestStartup::endsWhenItCannotStart()
     QFETCH(QByteArray, templateBytes);
     QFETCH(QString, choice);
     QFETCH(QList<int>, messages);
-    CFrameFixture fixture(library);
+    CLibraryFixture fixture(library);
     fixture.m_ui.m_professions.push_back(choice.isEmpty() ? std::nullopt
                                                           : std::optional<QString>(choice));
     QStringList arguments{u"vitaforge"_s};

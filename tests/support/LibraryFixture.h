@@ -8,20 +8,27 @@
 #include <QVariant>
 
 // An isolated environment whose settings name a library under
-// tests/fixtures/, with scripted user-interface services.
-class CFrameFixture
+// tests/fixtures/, with scripted user-interface services. The settings are
+// stored, not loaded: start-up tests load them as the program does, the
+// others call LoadSettings.
+class CLibraryFixture
 {
 public:
-    explicit CFrameFixture(const QString& strLibrary = QStringLiteral("library-small.xml"))
+    explicit CLibraryFixture(const QString& strLibrary = QStringLiteral("library-small.xml"))
     {
-        Put(QStringLiteral("DatabaseName"),
-            QString(QStringLiteral(VITAFORGE_FIXTURES_DIR "/") + strLibrary));
+        UseLibrary(FixturePath(strLibrary));
+    }
+
+    static QString FixturePath(const QString& strName)
+    {
+        return QStringLiteral(VITAFORGE_FIXTURES_DIR "/") + strName;
     }
 
     static void Put(const QString& strName, const QVariant& value)
     {
         QSettings store(QStringLiteral("Kavello"), QStringLiteral("Vitaforge"));
         store.setValue(QStringLiteral("Workspace/") + strName, value);
+        store.sync();
     }
 
     static QVariant Get(const QString& strName)
@@ -30,11 +37,15 @@ public:
         return store.value(QStringLiteral("Workspace/") + strName);
     }
 
+    // Names the library (a full path) that the next LoadSettings reads.
+    static void UseLibrary(const QString& strPath) { Put(QStringLiteral("DatabaseName"), strPath); }
+
     // Loads the settings as start-up does; what that shows is not under test.
-    void LoadSettings()
+    bool LoadSettings()
     {
-        CSettings::Instance().Load();
+        const bool bLoaded = CSettings::Instance().Load();
         m_ui.m_messages.clear();
+        return bLoaded;
     }
 
     QString Path(const QString& strName) const { return m_env.Root() + u'/' + strName; }
