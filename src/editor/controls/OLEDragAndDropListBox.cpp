@@ -8,7 +8,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollBar>
 #include <algorithm>
 
 using ScrollDirection = CDragDropRules::ScrollDirection;
@@ -69,14 +68,9 @@ void COLEDragAndDropListBox::OnAutoScrollTimer()
         StopAutoScroll();
         return;
     }
-    // In a sorted list the marker shows the item's sorted place, which does
-    // not move with the view.
-    if (!IsSorted())
-    {
-        const int nMarker = m_nMarkerIndex < 0 ? count() : m_nMarkerIndex;
-        const int nNext = std::clamp(nMarker + nStep, 0, count());
-        SetMarker(nNext == count() ? -1 : nNext);
-    }
+    const int nMarker = m_nMarkerIndex < 0 ? count() : m_nMarkerIndex;
+    const int nNext = std::clamp(nMarker + nStep, 0, count());
+    SetMarker(nNext == count() ? -1 : nNext);
     SetTopIndex(TopIndex() + nStep);
 }
 
@@ -114,25 +108,26 @@ void COLEDragAndDropListBox::mouseReleaseEvent(QMouseEvent* pEvent)
 
 void COLEDragAndDropListBox::dragEnterEvent(QDragEnterEvent* pEvent)
 {
-    const std::optional<QString> strItem = AcceptableItem(pEvent);
-    if (!strItem)
+    if (!AcceptableItem(pEvent))
     {
         pEvent->ignore();
         return;
     }
     ActivateParent();
-    TrackDrag(pEvent, *strItem);
+    TrackDrag(pEvent);
 }
 
+// The data held over the list does not change, so what its entry accepted
+// stays accepted; a source in another program is not asked for it again at
+// every move.
 void COLEDragAndDropListBox::dragMoveEvent(QDragMoveEvent* pEvent)
 {
-    const std::optional<QString> strItem = AcceptableItem(pEvent);
-    if (!strItem)
+    if (!m_bDragOver && !AcceptableItem(pEvent))
     {
         pEvent->ignore();
         return;
     }
-    TrackDrag(pEvent, *strItem);
+    TrackDrag(pEvent);
 }
 
 void COLEDragAndDropListBox::dragLeaveEvent(QDragLeaveEvent* pEvent)
@@ -147,8 +142,8 @@ void COLEDragAndDropListBox::dropEvent(QDropEvent* pEvent)
     const std::optional<QString> strItem = OfferedItem(pEvent);
     const QString strText = strItem.value_or(QString());
     const CDragDropRules::DropPlan plan = CDragDropRules::PlanDrop(
-        {count(), m_nDragSourceIndex, DropHitIndex(pEvent->position().toPoint(), strText),
-         m_bSingleItem, strItem.has_value()});
+        {count(), m_nDragSourceIndex, HitTestItem(pEvent->position().toPoint()), m_bSingleItem,
+         strItem.has_value()});
     if (!plan.bAccepted)
     {
         pEvent->ignore();
@@ -220,23 +215,15 @@ std::optional<QString> COLEDragAndDropListBox::AcceptableItem(const QDropEvent* 
     return strItem;
 }
 
-void COLEDragAndDropListBox::TrackDrag(QDragMoveEvent* pEvent, const QString& strText)
+void COLEDragAndDropListBox::TrackDrag(QDragMoveEvent* pEvent)
 {
     const QPoint ptViewport = pEvent->position().toPoint();
     m_bDragOver = true;
-    SetMarker(DropHitIndex(ptViewport, strText));
+    SetMarker(HitTestItem(ptViewport));
     AutoScrollStep(ptViewport.y());
     // Ctrl and Shift do not turn the move into a copy.
     pEvent->setDropAction(Qt::MoveAction);
     pEvent->accept();
-}
-
-int COLEDragAndDropListBox::DropHitIndex(const QPoint& ptViewport, const QString& strText) const
-{
-    if (!IsSorted())
-        return HitTestItem(ptViewport);
-    const int nIndex = SortedIndexFor(strText);
-    return nIndex < count() ? nIndex : -1;
 }
 
 void COLEDragAndDropListBox::ApplyDrop(const CDragDropRules::DropPlan& plan, const QString& strText)
@@ -298,8 +285,6 @@ bool COLEDragAndDropListBox::CanAutoScroll(int nStep) const
 {
     if (nStep < 0)
         return TopIndex() > 0;
-    if (IsSorted())
-        return verticalScrollBar()->value() < verticalScrollBar()->maximum();
     return m_nMarkerIndex != -1;
 }
 

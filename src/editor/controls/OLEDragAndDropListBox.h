@@ -72,8 +72,7 @@ private:
     void DragItem();
     std::optional<QString> OfferedItem(const QDropEvent* pEvent) const;
     std::optional<QString> AcceptableItem(const QDropEvent* pEvent) const;
-    void TrackDrag(QDragMoveEvent* pEvent, const QString& strText);
-    int DropHitIndex(const QPoint& ptViewport, const QString& strText) const;
+    void TrackDrag(QDragMoveEvent* pEvent);
     void ApplyDrop(const CDragDropRules::DropPlan& plan, const QString& strText);
     void ActivateParent();
     void SetMarker(int nIndex);
