@@ -7,6 +7,10 @@ using namespace XmlLibrary;
 
 bool CXmlProfessionsReader::Open(const QString& strPath)
 {
+    // A failed load may already have emptied the tree: nothing of an earlier
+    // file stays readable.
+    m_professions = nullptr;
+    m_bLoaded = false;
     bool bLoaded = false;
     if (!LoadXmlFile(strPath, m_root, bLoaded, m_strPath))
         return false;

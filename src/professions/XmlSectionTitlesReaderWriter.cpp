@@ -17,6 +17,10 @@ QStringList NonEmptyTitles(const CXmlNode& section)
 
 bool CXMLSectionTitlesReaderWriter::Open(const QString& strPath)
 {
+    // A failed load may already have emptied the tree: nothing of an earlier
+    // file stays readable.
+    m_sections = nullptr;
+    m_bLoaded = false;
     bool bLoaded = false;
     if (!LoadXmlFile(strPath, m_root, bLoaded, m_strPath))
         return false;

@@ -82,6 +82,15 @@ void TestSectionTitles::needsSectionsElement()
     CSectionTitlesCollection collection;
     QVERIFY(!titles.ReadAll(collection));
     QVERIFY(!CXMLSectionTitlesReaderWriter().Open(m_dir.filePath(u"missing.xml"_s)));
+
+    // Reopening that fails leaves nothing of the earlier file readable.
+    QVERIFY(titles.Open(FixturePath(u"library-small.xml"_s)));
+    QVERIFY(!titles.Open(path));
+    QVERIFY(!titles.ReadAll(collection));
+    QVERIFY(titles.Open(FixturePath(u"library-small.xml"_s)));
+    QVERIFY(!titles.Open(m_dir.filePath(u"missing.xml"_s)));
+    QVERIFY(!titles.IsOpen());
+    QVERIFY(!titles.ReadAll(collection));
 }
 
 QTEST_GUILESS_MAIN(TestSectionTitles)

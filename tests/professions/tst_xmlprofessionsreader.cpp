@@ -137,6 +137,17 @@ void TestXmlProfessionsReader::refusesWhatIsNotALibrary()
 
     CXmlProfessionsReader missing;
     QVERIFY(!missing.Open(m_dir.filePath(u"missing.xml"_s)));
+
+    // A reader that had a library open answers nothing from it afterwards.
+    CXmlProfessionsReader reopened;
+    QVERIFY(reopened.Open(FixturePath(u"library-small.xml"_s)));
+    QVERIFY(!reopened.Open(m_dir.filePath(u"not-a-library.xml"_s)));
+    QVERIFY(!reopened.IsOpen());
+    QVERIFY(!reopened.GetProfessions(list));
+    QVERIFY(reopened.Open(FixturePath(u"library-small.xml"_s)));
+    QVERIFY(!reopened.Open(m_dir.filePath(u"missing.xml"_s)));
+    QVERIFY(!reopened.GetSections(u"Registered Nurse"_s, list));
+    QCOMPARE(list, QStringList{u"kept"_s});
 }
 
 QTEST_GUILESS_MAIN(TestXmlProfessionsReader)
