@@ -22,6 +22,12 @@ bool ShowError(int nId)
     return false;
 }
 
+bool OpenLibrary(CProfessionsReader& library)
+{
+    return library.Open(CSettings::Instance().GetDatabasePath()) ||
+           ShowError(IDS_DATABASE_NOT_FOUND);
+}
+
 // Everything a template holds, read into temporaries first so that a failure
 // anywhere leaves the open résumé as it was.
 struct CTemplateContent
@@ -61,11 +67,16 @@ bool ReadTemplate(const QString& strPath, CTemplateContent& content)
 }
 } // namespace
 
+// The library is read once for both the choice and the suggestions.
 bool CVitaforgeDoc::OnNewDocument()
 {
+    CXmlProfessionsReader library;
+    if (!OpenLibrary(library))
+        return false;
     QString strProfession;
     CSuggestionMap suggestions;
-    if (!SelectProfession(strProfession) || !ReadSuggestions(strProfession, suggestions))
+    if (!SelectProfession(library, strProfession) ||
+        !ReadSuggestions(library, strProfession, suggestions))
         return false;
 
     m_profession = strProfession;
@@ -169,15 +180,11 @@ void CVitaforgeDoc::CollectFromPages()
     collectList(settings.GetReferencesKey());
 }
 
-bool CVitaforgeDoc::SelectProfession(QString& strProfession) const
+bool CVitaforgeDoc::SelectProfession(CProfessionsReader& library, QString& strProfession)
 {
-    CXmlProfessionsReader reader;
-    if (!reader.Open(CSettings::Instance().GetDatabasePath()))
-        return ShowError(IDS_DATABASE_NOT_FOUND);
     QStringList professions;
-    if (!reader.GetProfessions(professions) || professions.isEmpty())
+    if (!library.GetProfessions(professions) || professions.isEmpty())
         return ShowError(IDS_DATABASE_CORRUPTED);
-    reader.Close();
     return UserInterface().ChooseProfession(professions, strProfession);
 }
 
@@ -194,9 +201,13 @@ bool CVitaforgeDoc::LoadSuggestions()
 // references under "References" in place of any section of that name.
 bool CVitaforgeDoc::ReadSuggestions(const QString& strProfession, CSuggestionMap& suggestions)
 {
-    CXmlProfessionsReader reader;
-    if (!reader.Open(CSettings::Instance().GetDatabasePath()))
-        return ShowError(IDS_DATABASE_NOT_FOUND);
+    CXmlProfessionsReader library;
+    return OpenLibrary(library) && ReadSuggestions(library, strProfession, suggestions);
+}
+
+bool CVitaforgeDoc::ReadSuggestions(CProfessionsReader& reader, const QString& strProfession,
+                                    CSuggestionMap& suggestions)
+{
     QStringList sections;
     if (!reader.GetSections(strProfession, sections))
         return ShowError(IDS_DATABASE_CORRUPTED);
@@ -212,7 +223,6 @@ bool CVitaforgeDoc::ReadSuggestions(const QString& strProfession, CSuggestionMap
     if (!reader.GetReferences(references))
         return ShowError(IDS_DATABASE_CORRUPTED);
     fresh[CSettings::Instance().GetReferencesKey()] = std::move(references);
-    reader.Close();
     suggestions = std::move(fresh);
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+class CProfessionsReader;
 class IVitaforgePageQuery;
 
 // The résumé being written: its contact record, the profession it is written
@@ -39,9 +40,6 @@ public:
     QString GetProfession() const { return m_profession; }
     QString GetSectionTitle(const QString& strKey) const;
     void GetListSection(const QString& strKey, QString& strTitle, QStringList& items) const;
-    // Asks the user for a profession from the library; false when cancelled
-    // or the library cannot be read.
-    bool SelectProfession(QString& strProfession) const;
     // Reads the suggestions of the résumé's profession again, after the
     // library changed. False, suggestions kept, when it cannot be read.
     bool LoadSuggestions();
@@ -67,7 +65,12 @@ signals:
     void DocumentReset();
 
 private:
+    // Asks the user for a profession of the open library; false when
+    // cancelled or the library is malformed.
+    static bool SelectProfession(CProfessionsReader& library, QString& strProfession);
     static bool ReadSuggestions(const QString& strProfession, CSuggestionMap& suggestions);
+    static bool ReadSuggestions(CProfessionsReader& library, const QString& strProfession,
+                                CSuggestionMap& suggestions);
 
     IVitaforgePageQuery* m_pPages = nullptr;
     bool m_bModified = false;
