@@ -24,15 +24,6 @@ bool ReadFields(const CXmlNode& parent, Record& record,
     return true;
 }
 
-// The texts of the direct children named name, as they stand.
-QStringList ChildTexts(const CXmlNode& parent, QStringView name)
-{
-    QStringList texts;
-    for (const CXmlNode* pChild : parent.GetChildren(name))
-        texts.append(pChild->GetText());
-    return texts;
-}
-
 // A section element with its required "Title" attribute.
 const CXmlNode* TitledSection(const CXmlNode& root, QStringView name, QString& strTitle)
 {
@@ -55,7 +46,7 @@ std::optional<CExperienceItem> ReadJob(const CXmlNode& node)
     item.Current = pCurrent->GetText() != u"0";
     if (const CXmlNode* pProfession = node.GetChild(kProfession))
         item.Profession = pProfession->GetText();
-    item.Duties = ChildTexts(*pDuties, kDuty);
+    item.Duties = pDuties->GetChildTexts(kDuty);
     return item;
 }
 
@@ -147,7 +138,7 @@ bool CXmlVitaforgeDocReader::ReadListSections(CListSectionMap& sections)
         const CXmlAttribute* pTitle = child->GetAttr(kTitle);
         if (!pTitle)
             return false;
-        read[child->GetName()] = CListSection{pTitle->GetValue(), ChildTexts(*child, kItem)};
+        read[child->GetName()] = CListSection{pTitle->GetValue(), child->GetChildTexts(kItem)};
     }
     sections = std::move(read);
     return true;

@@ -18,13 +18,4 @@ CLookup FindNamed(const CXmlNode* pParent, QStringView strElement, const QString
     }
     return {};
 }
-
-QStringList ChildTexts(const CXmlNode& parent, QStringView strChild)
-{
-    QStringList texts;
-    for (const std::unique_ptr<CXmlNode>& child : parent.Children())
-        if (child->GetName() == strChild)
-            texts.append(child->GetText());
-    return texts;
-}
 } // namespace XmlLibrary

@@ -38,7 +38,4 @@ struct CLookup
 // strName. One without a "name" attribute met before the match stops the
 // search: a library like that cannot be trusted to answer by name.
 CLookup FindNamed(const CXmlNode* pParent, QStringView strElement, const QString& strName);
-
-// The texts of the direct children named strChild, as they stand.
-QStringList ChildTexts(const CXmlNode& parent, QStringView strChild = kItem);
 } // namespace XmlLibrary

@@ -66,7 +66,7 @@ bool CXmlProfessionsReader::GetItems(const QString& strProfession, const QString
     if (!pSection)
         return false;
     items.clear();
-    for (const QString& strItem : ChildTexts(*pSection))
+    for (const QString& strItem : pSection->GetChildTexts(kItem))
     {
         const QString strTrimmed = strItem.trimmed();
         if (!strTrimmed.isEmpty())
@@ -80,7 +80,7 @@ bool CXmlProfessionsReader::GetSharedList(QStringView strList, QStringList& item
     const CXmlNode* pList = m_bLoaded ? m_root.Find(strList) : nullptr;
     if (!pList)
         return false;
-    items = ChildTexts(*pList);
+    items = pList->GetChildTexts(kItem);
     return true;
 }
 

@@ -96,7 +96,7 @@ bool CXmlProfessionsWriter::AddItems(const QString& strProfession, const QString
 
     // Only the items that were there before count: equal texts inside the
     // list are all added.
-    const QStringList existing = ChildTexts(*pSection);
+    const QStringList existing = pSection->GetChildTexts(kItem);
     const QSet<QString> before(existing.begin(), existing.end());
     for (const QString& strItem : items)
         if (!before.contains(strItem))
@@ -119,7 +119,7 @@ bool CXmlProfessionsWriter::AddItem(const QString& strProfession, const QString&
                                     const QString& strItem)
 {
     CXmlNode* pSection = FindSection(strProfession, strSection);
-    if (!pSection || ChildTexts(*pSection).contains(strItem))
+    if (!pSection || pSection->GetChildTexts(kItem).contains(strItem))
         return false;
     pSection->AppendChild(CreateNode(kItem.toString(), strItem));
     m_impl.m_bModified = true;
@@ -158,7 +158,7 @@ void CXmlProfessionsWriter::AddToList(QStringView strList, const QStringList& te
     if (!m_impl.m_bOpen)
         return;
     CXmlNode* pList = RootList(strList);
-    const QStringList existing = ChildTexts(*pList);
+    const QStringList existing = pList->GetChildTexts(kItem);
     QSet<QString> present(existing.begin(), existing.end());
     for (const QString& strText : texts)
     {

@@ -9,7 +9,7 @@ namespace
 {
 QStringList NonEmptyTitles(const CXmlNode& section)
 {
-    QStringList titles = ChildTexts(section, kTitle);
+    QStringList titles = section.GetChildTexts(kTitle);
     titles.removeIf([](const QString& strTitle) { return strTitle.isEmpty(); });
     return titles;
 }

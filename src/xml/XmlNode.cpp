@@ -1,15 +1,5 @@
 #include "xml/XmlNode.h"
 
-namespace
-{
-// Names differ in length far more often than not, and comparing lengths first
-// spares the call into the general comparison for most nodes of a walk.
-bool HasName(const CXmlNode& node, QStringView strName)
-{
-    return node.GetName().size() == strName.size() && node.GetName() == strName;
-}
-} // namespace
-
 CXmlNode::CXmlNode(QString strName, QString strText, Kind kind)
     : m_strName(std::move(strName)), m_strText(std::move(strText)), m_kind(kind)
 {
@@ -48,7 +38,7 @@ CXmlAttribute* CXmlNode::GetAttr(QStringView strName) const
 CXmlNode* CXmlNode::GetChild(QStringView strName) const
 {
     for (const std::unique_ptr<CXmlNode>& child : m_children)
-        if (HasName(*child, strName))
+        if (child->GetName() == strName)
             return child.get();
     return nullptr;
 }
@@ -66,9 +56,18 @@ std::vector<CXmlNode*> CXmlNode::GetChildren(QStringView strName) const
 {
     std::vector<CXmlNode*> result;
     for (const std::unique_ptr<CXmlNode>& child : m_children)
-        if (HasName(*child, strName))
+        if (child->GetName() == strName)
             result.push_back(child.get());
     return result;
+}
+
+QStringList CXmlNode::GetChildTexts(QStringView strName) const
+{
+    QStringList texts;
+    for (const std::unique_ptr<CXmlNode>& child : m_children)
+        if (child->GetName() == strName)
+            texts.append(child->GetText());
+    return texts;
 }
 
 CXmlNode* CXmlNode::Find(QStringView strName) const
@@ -85,7 +84,7 @@ CXmlNode* CXmlNode::Find(QStringView strName) const
             continue;
         }
         const CXmlNode* child = node->m_children[next++].get();
-        if (HasName(*child, strName))
+        if (child->GetName() == strName)
             return const_cast<CXmlNode*>(child);
         if (!child->m_children.empty())
             stack.emplace_back(child, 0);

@@ -5,6 +5,7 @@
 #include "xml/XmlWriteOptions.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <memory>
 #include <vector>
@@ -50,6 +51,8 @@ public:
     CXmlNode* GetChild(QStringView strName) const;
     std::vector<CXmlNode*> GetChildren() const;
     std::vector<CXmlNode*> GetChildren(QStringView strName) const;
+    // The texts of the direct children with that name, as they stand.
+    QStringList GetChildTexts(QStringView strName) const;
     // First descendant with that name in document order, the node itself excluded.
     CXmlNode* Find(QStringView strName) const;
 

@@ -38,6 +38,8 @@ void TestXmlNode::lookupsFindFirstMatch()
     QCOMPARE(root->GetChildren().size(), size_t(4));
     QCOMPARE(root->GetChildren()[3]->GetName(), u"A"_s);
     QVERIFY(root->GetChildren(u"x").empty());
+    QCOMPARE(root->GetChildTexts(u"a"), (QStringList{u"1"_s, u"2"_s}));
+    QVERIFY(root->GetChildTexts(u"x").isEmpty());
 }
 
 void TestXmlNode::findWalksInDocumentOrder()
