@@ -1,11 +1,10 @@
 #include "FakeUserInterface.h"
+#include "LibraryFixture.h"
 #include "app/Settings.h"
 #include "app/Strings.h"
 #include "platform/Paths.h"
 
 #include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,10 +28,9 @@ private slots:
 
 private:
     static QSettings Store();
-    static void Put(const QString& strName, const QVariant& value);
 
-    QTemporaryDir m_config;
-    const QString m_strLibrary = QStringLiteral(VITAFORGE_FIXTURES_DIR "/library-small.xml");
+    CIsolatedEnvironment m_environment;
+    const QString m_strLibrary = CLibraryFixture::FixturePath(u"library-small.xml"_s);
 };
 
 QSettings TestSettings::Store()
@@ -40,16 +38,9 @@ QSettings TestSettings::Store()
     return QSettings(u"Kavello"_s, u"Vitaforge"_s);
 }
 
-void TestSettings::Put(const QString& strName, const QVariant& value)
-{
-    QSettings store(u"Kavello"_s, u"Vitaforge"_s);
-    store.setValue(u"Workspace/"_s + strName, value);
-}
-
 void TestSettings::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config.path());
+    QVERIFY(m_environment.IsValid());
 }
 
 void TestSettings::init()
@@ -66,7 +57,7 @@ void TestSettings::firstUseStoresLibraryName()
 
 void TestSettings::loadsDefaultsAndTitles()
 {
-    Put(u"DatabaseName"_s, m_strLibrary);
+    CLibraryFixture::Put(u"DatabaseName"_s, m_strLibrary);
     CFakeUserInterface ui;
     CSettings& settings = CSettings::Instance();
     QVERIFY(settings.Load());
@@ -92,11 +83,11 @@ void TestSettings::loadsDefaultsAndTitles()
 
 void TestSettings::usesStoredValues()
 {
-    Put(u"DatabaseName"_s, u"  "_s + m_strLibrary + u"  "_s);
-    Put(u"ResumeFolder"_s, u"/home/me/CVs"_s);
-    Put(u"HowToUseFileName"_s, u"docs/howto.rtf"_s);
-    Put(u"KavelloLinkCount"_s, 3);
-    Put(u"KavelloLink2"_s, u"My &page\nhttps://example.org/"_s);
+    CLibraryFixture::Put(u"DatabaseName"_s, u"  "_s + m_strLibrary + u"  "_s);
+    CLibraryFixture::Put(u"ResumeFolder"_s, u"/home/me/CVs"_s);
+    CLibraryFixture::Put(u"HowToUseFileName"_s, u"docs/howto.rtf"_s);
+    CLibraryFixture::Put(u"KavelloLinkCount"_s, 3);
+    CLibraryFixture::Put(u"KavelloLink2"_s, u"My &page\nhttps://example.org/"_s);
     CFakeUserInterface ui;
     CSettings& settings = CSettings::Instance();
     QVERIFY(settings.Load());
@@ -122,8 +113,8 @@ void TestSettings::fallsBackOnBadValues()
 {
     QFETCH(QString, name);
     QFETCH(QVariant, value);
-    Put(u"DatabaseName"_s, m_strLibrary);
-    Put(name, value);
+    CLibraryFixture::Put(u"DatabaseName"_s, m_strLibrary);
+    CLibraryFixture::Put(name, value);
     CFakeUserInterface ui;
     CSettings& settings = CSettings::Instance();
     QVERIFY(settings.Load());
@@ -132,14 +123,14 @@ void TestSettings::fallsBackOnBadValues()
     QVERIFY(settings.GetLink(0).startsWith(u"&Training Courses\n"));
 
     // A library name of spaces is no name: the default in the program folder.
-    Put(u"DatabaseName"_s, u"   "_s);
+    CLibraryFixture::Put(u"DatabaseName"_s, u"   "_s);
     settings.Load();
     QCOMPARE(settings.GetDatabasePath(), ProgramFolder() + u"/Database.xml"_s);
 }
 
 void TestSettings::missingLibraryFails()
 {
-    Put(u"DatabaseName"_s, u"/nonexistent/Database.xml"_s);
+    CLibraryFixture::Put(u"DatabaseName"_s, u"/nonexistent/Database.xml"_s);
     CFakeUserInterface ui;
     QVERIFY(!CSettings::Instance().Load());
     QCOMPARE(ui.MessageIds(), QList<int>{IDS_DATABASE_NOT_FOUND});
@@ -148,11 +139,12 @@ void TestSettings::missingLibraryFails()
 
 void TestSettings::malformedTitlesKeepOldTitles()
 {
-    Put(u"DatabaseName"_s, m_strLibrary);
+    CLibraryFixture::Put(u"DatabaseName"_s, m_strLibrary);
     CFakeUserInterface ui;
     CSettings& settings = CSettings::Instance();
     QVERIFY(settings.Load());
-    Put(u"DatabaseName"_s, QStringLiteral(VITAFORGE_FIXTURES_DIR "/library-nameless.xml"));
+    CLibraryFixture::Put(u"DatabaseName"_s,
+                         QStringLiteral(VITAFORGE_FIXTURES_DIR "/library-nameless.xml"));
     QVERIFY(!settings.Load());
     QVERIFY(ui.m_messages.isEmpty());
     QCOMPARE(settings.GetSectionTitles().GetTitles(u"Objective"_s).size(), 2);
@@ -160,8 +152,8 @@ void TestSettings::malformedTitlesKeepOldTitles()
 
 void TestSettings::linksBeyondThoseHeldFallBack()
 {
-    Put(u"DatabaseName"_s, m_strLibrary);
-    Put(u"KavelloLinkCount"_s, 25);
+    CLibraryFixture::Put(u"DatabaseName"_s, m_strLibrary);
+    CLibraryFixture::Put(u"KavelloLinkCount"_s, 25);
     CFakeUserInterface ui;
     CSettings& settings = CSettings::Instance();
     QVERIFY(settings.Load());
@@ -173,8 +165,8 @@ void TestSettings::linksBeyondThoseHeldFallBack()
 
 void TestSettings::saveWritesFilesAndFolderOnly()
 {
-    Put(u"DatabaseName"_s, m_strLibrary);
-    Put(u"KavelloLink8"_s, u"Mine\nhttps://example.org/"_s);
+    CLibraryFixture::Put(u"DatabaseName"_s, m_strLibrary);
+    CLibraryFixture::Put(u"KavelloLink8"_s, u"Mine\nhttps://example.org/"_s);
     CFakeUserInterface ui;
     CSettings& settings = CSettings::Instance();
     QVERIFY(settings.Load());

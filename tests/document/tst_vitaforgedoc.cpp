@@ -198,6 +198,7 @@ void TestVitaforgeDoc::saveOfUnvisitedPagesStoresEmptySections()
 
 void TestVitaforgeDoc::pagesComeBeforeDocument()
 {
+    CDocumentFixture fixture; // section keys come from the settings
     CVitaforgeDoc doc;
     doc.m_listSections[u"Skills"_s] = {u"Doc title"_s, {u"doc item"_s}};
     doc.m_experience.Title = u"Work History"_s;

@@ -1,4 +1,5 @@
 #include "LibraryFixture.h"
+#include "RequireChild.h"
 #include "app/Strings.h"
 #include "document/VitaforgeDoc.h"
 #include "editor/ListBuilderPage.h"
@@ -27,9 +28,9 @@ private slots:
 
 private:
     std::unique_ptr<CListBuilderPage> MakePage(const QString& strKey, bool bOneItem = false);
-    template <typename T> T* Find(CListBuilderPage& page, const QString& strName)
+    template <typename T> T* Find(const CListBuilderPage& page, const QString& strName)
     {
-        return page.findChild<T*>(strName);
+        return RequireChild<T>(&page, strName);
     }
     static QStringList Texts(const QListWidget* pList)
     {

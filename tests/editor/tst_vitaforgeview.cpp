@@ -1,5 +1,6 @@
 #include "DeliverDrop.h"
 #include "LibraryFixture.h"
+#include "RequireChild.h"
 #include "app/Strings.h"
 #include "document/VitaforgeDoc.h"
 #include "editor/ContactInfoPage.h"
@@ -38,11 +39,9 @@ private:
     QString Path(const QString& strName) const { return m_fixture->Path(strName); }
     QString SaveTemplate(const CVitaforgeDoc& source, const QString& strName);
     void FillRequiredContact();
-    template <typename T> T* Find(QWidget* pPage, const QString& strName)
+    template <typename T> T* Find(const QWidget* pPage, const QString& strName)
     {
-        T* pChild = pPage->findChild<T*>(strName);
-        Q_ASSERT(pChild);
-        return pChild;
+        return RequireChild<T>(pPage, strName);
     }
     static QStringList Texts(const QListWidget* pList)
     {

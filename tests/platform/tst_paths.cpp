@@ -56,7 +56,8 @@ void TestPaths::resolvesProgramPath()
 void TestPaths::programFolderIsTheExecutablesFolder()
 {
     const QString strFolder = ProgramFolder();
-    QCOMPARE(strFolder, QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
+    QCOMPARE(QFileInfo(strFolder).canonicalFilePath(),
+             QFileInfo(QStringLiteral(VITAFORGE_TEST_PROGRAM_DIR)).canonicalFilePath());
     QVERIFY(!strFolder.endsWith(u'/'));
     QVERIFY(QFileInfo::exists(strFolder + u'/' +
                               QFileInfo(QCoreApplication::applicationFilePath()).fileName()));

@@ -19,7 +19,8 @@ public:
     }
     ~CFileSizeLimit()
     {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
+        if (m_bSet) // m_saved holds the old limit only when reading it worked
+            setrlimit(RLIMIT_FSIZE, &m_saved);
         std::signal(SIGXFSZ, m_pOldHandler);
     }
     CFileSizeLimit(const CFileSizeLimit&) = delete;
