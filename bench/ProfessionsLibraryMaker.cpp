@@ -1,5 +1,6 @@
 #include "ProfessionsLibraryMaker.h"
 
+#include "professions/XmlLibrarySchema.h"
 #include "xml/XmlNode.h"
 
 #include <QRandomGenerator>
@@ -211,14 +212,14 @@ private:
 std::unique_ptr<CXmlNode> CreateNamedNode(const QString& strElement, QStringView strName)
 {
     std::unique_ptr<CXmlNode> node = CreateNode(strElement);
-    node->AppendAttr(CreateAttr(u"name"_s, strName.toString()));
+    node->AppendAttr(CreateAttr(XmlLibrary::kName.toString(), strName.toString()));
     return node;
 }
 
 template <typename MakeText> void AppendItems(CXmlNode& parent, int nCount, MakeText makeText)
 {
     for (int i = 0; i < nCount; ++i)
-        parent.AppendChild(CreateNode(u"item"_s, makeText()));
+        parent.AppendChild(CreateNode(XmlLibrary::kItem.toString(), makeText()));
 }
 
 template <typename MakeText>
@@ -231,11 +232,12 @@ std::unique_ptr<CXmlNode> CreateItemList(const QString& strElement, int nCount, 
 
 std::unique_ptr<CXmlNode> CreateProfession(CTextMaker& maker, int nNumber)
 {
-    std::unique_ptr<CXmlNode> profession =
-        CreateNamedNode(u"profession"_s, u"Profession %1"_s.arg(nNumber, 4, 10, QChar(u'0')));
+    std::unique_ptr<CXmlNode> profession = CreateNamedNode(
+        XmlLibrary::kProfession.toString(), u"Profession %1"_s.arg(nNumber, 4, 10, QChar(u'0')));
     for (QStringView key : kProfessionSections)
     {
-        CXmlNode* section = profession->AppendChild(CreateNamedNode(u"section"_s, key));
+        CXmlNode* section =
+            profession->AppendChild(CreateNamedNode(XmlLibrary::kSection.toString(), key));
         AppendItems(*section, kItemsPerSection, [&] { return maker.SectionItem(key); });
     }
     return profession;
@@ -243,13 +245,14 @@ std::unique_ptr<CXmlNode> CreateProfession(CTextMaker& maker, int nNumber)
 
 std::unique_ptr<CXmlNode> CreateSectionTitles()
 {
-    std::unique_ptr<CXmlNode> sections = CreateNode(u"sections"_s);
+    std::unique_ptr<CXmlNode> sections = CreateNode(XmlLibrary::kSections.toString());
     for (QStringView key : kSectionKeys)
     {
-        CXmlNode* section = sections->AppendChild(CreateNamedNode(u"section"_s, key));
+        CXmlNode* section =
+            sections->AppendChild(CreateNamedNode(XmlLibrary::kSection.toString(), key));
         for (const auto& [titleKey, title] : kSectionTitles)
             if (titleKey == key)
-                section->AppendChild(CreateNode(u"item"_s, title.toString()));
+                section->AppendChild(CreateNode(XmlLibrary::kTitle.toString(), title.toString()));
     }
     return sections;
 }
@@ -258,14 +261,16 @@ std::unique_ptr<CXmlNode> CreateSectionTitles()
 std::unique_ptr<CXmlNode> BuildProfessionsLibrary(int nProfessions)
 {
     CTextMaker maker;
-    std::unique_ptr<CXmlNode> database = CreateNode(u"database"_s);
-    CXmlNode* professions = database->AppendChild(CreateNode(u"professions"_s));
+    std::unique_ptr<CXmlNode> database = CreateNode(XmlLibrary::kRoot.toString());
+    CXmlNode* professions = database->AppendChild(CreateNode(XmlLibrary::kProfessions.toString()));
     for (int i = 1; i <= nProfessions; ++i)
         professions->AppendChild(CreateProfession(maker, i));
+    database->AppendChild(CreateItemList(XmlLibrary::kReferences.toString(), kReferences,
+                                         [&] { return maker.Sentence(); }));
     database->AppendChild(
-        CreateItemList(u"references"_s, kReferences, [&] { return maker.Sentence(); }));
-    database->AppendChild(CreateItemList(u"degrees"_s, kDegrees, [&] { return maker.Degree(); }));
-    database->AppendChild(CreateItemList(u"schools"_s, kSchools, [&] { return maker.School(); }));
+        CreateItemList(XmlLibrary::kDegrees.toString(), kDegrees, [&] { return maker.Degree(); }));
+    database->AppendChild(
+        CreateItemList(XmlLibrary::kSchools.toString(), kSchools, [&] { return maker.School(); }));
     database->AppendChild(CreateSectionTitles());
     return database;
 }
