@@ -143,9 +143,6 @@ int main(int argc, char* argv[])
         LibraryProfession profession;
         profession.strName = ProfessionName(occupation);
         if (codeOfName.contains(profession.strName))
-            std::fprintf(stderr, "DUP %s\n", qUtf8Printable(profession.strName)),
-                profession.strName += u" "_s + occupation.strCode;
-        if (false)
             return Fail(u"%1 and %2 are both named \"%3\""_s.arg(
                 codeOfName.value(profession.strName), occupation.strCode, profession.strName));
         codeOfName.insert(profession.strName, occupation.strCode);
