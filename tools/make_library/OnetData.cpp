@@ -44,22 +44,19 @@ bool ReadTable(const QDir& folder, const QString& strName, int nColumns, Rows& r
 bool Onet::Load(const QString& strFolder, Database& database, QString& strError)
 {
     const QDir folder(strFolder);
-    Rows occupations, tasks, taskDwas, dwas, technologies, workStyles, jobZones, reported,
-        alternate;
+    Rows occupations, tasks, taskDwas, dwas, technologies, workStyles, jobZones;
     if (!ReadTable(folder, u"Occupation Data.txt"_s, 3, occupations, strError) ||
         !ReadTable(folder, u"Task Statements.txt"_s, 4, tasks, strError) ||
         !ReadTable(folder, u"Tasks to DWAs.txt"_s, 3, taskDwas, strError) ||
         !ReadTable(folder, u"DWA Reference.txt"_s, 4, dwas, strError) ||
         !ReadTable(folder, u"Technology Skills.txt"_s, 5, technologies, strError) ||
         !ReadTable(folder, u"Work Styles.txt"_s, 5, workStyles, strError) ||
-        !ReadTable(folder, u"Job Zones.txt"_s, 2, jobZones, strError) ||
-        !ReadTable(folder, u"Sample of Reported Titles.txt"_s, 2, reported, strError) ||
-        !ReadTable(folder, u"Alternate Titles.txt"_s, 2, alternate, strError))
+        !ReadTable(folder, u"Job Zones.txt"_s, 2, jobZones, strError))
         return false;
 
     std::map<QString, Occupation> byCode;
     for (const QStringList& row : occupations)
-        byCode[row[0]] = Occupation{row[0], row[1], row[2], {}, {}, {}, 0, {}, {}};
+        byCode[row[0]] = Occupation{row[0], row[1], row[2], {}, {}, {}, 0};
 
     QHash<int, QStringList> dwasOfTask;
     for (const QStringList& row : taskDwas)
@@ -97,12 +94,6 @@ bool Onet::Load(const QString& strFolder, Database& database, QString& strError)
     for (const QStringList& row : jobZones)
         if (const auto it = byCode.find(row[0]); it != byCode.end())
             it->second.nJobZone = row[1].toInt();
-    for (const QStringList& row : reported)
-        if (const auto it = byCode.find(row[0]); it != byCode.end())
-            it->second.reportedTitles.append(row[1]);
-    for (const QStringList& row : alternate)
-        if (const auto it = byCode.find(row[0]); it != byCode.end())
-            it->second.alternateTitles.append(row[1]);
 
     for (auto& [strCode, occupation] : byCode)
         if (!occupation.tasks.empty())

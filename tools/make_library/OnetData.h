@@ -40,8 +40,6 @@ struct Occupation
     std::vector<Technology> technologies;
     std::vector<WorkStyle> workStyles;
     int nJobZone = 0; // 1 (little preparation) to 5 (extensive); 0 when unknown
-    QStringList reportedTitles;
-    QStringList alternateTitles;
 };
 
 struct Database

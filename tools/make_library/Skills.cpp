@@ -15,6 +15,13 @@ namespace
 const QStringList kOfficeParts = {u"Word"_s, u"Excel"_s, u"PowerPoint"_s, u"Outlook"_s,
                                   u"Access"_s};
 
+// Microsoft Office itself or one of the parts above.
+bool IsOfficeName(const QString& strName)
+{
+    return strName == u"Microsoft Office" ||
+           (strName.startsWith(u"Microsoft ") && kOfficeParts.contains(strName.mid(10)));
+}
+
 // Web sites everyone uses, which are a skill only in marketing and media work.
 const QSet<QString> kConsumerSites = {u"Facebook"_s, u"LinkedIn"_s, u"YouTube"_s, u"Flickr"_s,
                                       u"Social media sites"_s};
@@ -234,11 +241,6 @@ QStringList CSkillsMaker::TechnologyLines(const Onet::Occupation& occupation) co
         lines.append(u"Microsoft Office (%1)"_s.arg(officeParts.join(u", "_s)));
     else if (bOffice || officeParts.size() == 1)
         lines.append(bOffice ? u"Microsoft Office"_s : u"Microsoft "_s + officeParts[0]);
-    auto isOffice = [&](const Product& p)
-    {
-        return p.strName == u"Microsoft Office" ||
-               (p.strName.startsWith(u"Microsoft ") && kOfficeParts.contains(p.strName.mid(10)));
-    };
 
     // The other products by kind. The kinds with most products come first:
     // they are the tools of the trade ("Programming languages" for a
@@ -246,7 +248,7 @@ QStringList CSkillsMaker::TechnologyLines(const Onet::Occupation& occupation) co
     std::vector<std::pair<QString, std::vector<const Product*>>> kinds;
     for (const Product& product : products)
     {
-        if (isOffice(product))
+        if (IsOfficeName(product.strName))
             continue;
         auto it = std::find_if(kinds.begin(), kinds.end(),
                                [&](const auto& kind) { return kind.first == product.strLabel; });
@@ -301,9 +303,7 @@ QStringList CSkillsMaker::KeyProducts(const Onet::Occupation& occupation, int nM
             product.strLabel == u"Operating systems" ||
             product.strLabel == u"Web and social media" || product.strName.count(u' ') > 2)
             continue;
-        if (product.strName.startsWith(u"Microsoft ") &&
-            (product.strName == u"Microsoft Office" ||
-             kOfficeParts.contains(product.strName.mid(10))))
+        if (IsOfficeName(product.strName))
         {
             if (!bOfficeNamed)
                 names.append(u"Microsoft Office"_s);
