@@ -10,14 +10,13 @@
 #include "document/VitaforgeDoc.h"
 #include "editor/VitaforgePropertySheet.h"
 #include "editor/VitaforgeView.h"
-#include "platform/ProfileNames.h"
+#include "platform/ProfileStore.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -32,11 +31,6 @@ const QString kTemplateSuffix = u"vft"_s;
 QString LayoutKey(const QString& strName)
 {
     return kLayoutGroup + u'/' + strName;
-}
-
-QSettings LayoutStore()
-{
-    return QSettings(Profile::kOrganization.toString(), Profile::kApplication.toString());
 }
 
 // The names the looks go by in the View menu.
@@ -278,18 +272,18 @@ void CMainFrame::UpdateTitle()
 
 void CMainFrame::RestoreLayout()
 {
-    const QSettings store = LayoutStore();
-    const QByteArray geometry = store.value(LayoutKey(u"Geometry"_s)).toByteArray();
+    const std::unique_ptr<QSettings> pStore = OpenProfileStore();
+    const QByteArray geometry = pStore->value(LayoutKey(u"Geometry"_s)).toByteArray();
     if (geometry.isEmpty() || !restoreGeometry(geometry))
         resize(1024, 720);
-    restoreState(store.value(LayoutKey(u"State"_s)).toByteArray());
+    restoreState(pStore->value(LayoutKey(u"State"_s)).toByteArray());
 }
 
 void CMainFrame::SaveLayout() const
 {
-    QSettings store = LayoutStore();
-    store.setValue(LayoutKey(u"Geometry"_s), saveGeometry());
-    store.setValue(LayoutKey(u"State"_s), saveState());
+    const std::unique_ptr<QSettings> pStore = OpenProfileStore();
+    pStore->setValue(LayoutKey(u"Geometry"_s), saveGeometry());
+    pStore->setValue(LayoutKey(u"State"_s), saveState());
 }
 
 void CMainFrame::closeEvent(QCloseEvent* pEvent)

@@ -1,9 +1,8 @@
 #include "document/RecentFileList.h"
 
-#include "platform/ProfileNames.h"
+#include "platform/ProfileStore.h"
 
 #include <QDir>
-#include <QSettings>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,20 +14,15 @@ QString EntryName(int nNumber)
 {
     return u"File%1"_s.arg(nNumber);
 }
-
-QSettings OpenStore()
-{
-    return QSettings(Profile::kOrganization.toString(), Profile::kApplication.toString());
-}
 } // namespace
 
 CRecentFileList::CRecentFileList()
 {
-    QSettings store = OpenStore();
-    store.beginGroup(kGroup);
+    const std::unique_ptr<QSettings> pStore = OpenProfileStore();
+    pStore->beginGroup(kGroup);
     for (int nNumber = 1; nNumber <= kMaxFiles; ++nNumber)
     {
-        const QString strPath = store.value(EntryName(nNumber)).toString().trimmed();
+        const QString strPath = pStore->value(EntryName(nNumber)).toString().trimmed();
         if (!strPath.isEmpty() && !m_files.contains(strPath))
             m_files.append(strPath);
     }
@@ -52,9 +46,9 @@ void CRecentFileList::Remove(const QString& strPath)
 
 void CRecentFileList::Store() const
 {
-    QSettings store = OpenStore();
-    store.remove(kGroup);
-    store.beginGroup(kGroup);
+    const std::unique_ptr<QSettings> pStore = OpenProfileStore();
+    pStore->remove(kGroup);
+    pStore->beginGroup(kGroup);
     for (int i = 0; i < m_files.size(); ++i)
-        store.setValue(EntryName(i + 1), m_files[i]);
+        pStore->setValue(EntryName(i + 1), m_files[i]);
 }

@@ -1,8 +1,7 @@
 #include "platform/Registry.h"
 
-#include "platform/ProfileNames.h"
+#include "platform/ProfileStore.h"
 
-#include <QSettings>
 #include <limits>
 #include <optional>
 
@@ -168,11 +167,7 @@ bool CRegistry::OpenGroup(const QString& strGroup, bool bMustExist)
     Record(ERegistryType::None, 0);
     if (strGroup.isEmpty())
         return Fail(ERegistryStatus::InvalidName);
-    auto pSettings = std::make_unique<QSettings>(Profile::kOrganization.toString(),
-                                                 Profile::kApplication.toString());
-    // Only the user's own values count, as under HKEY_CURRENT_USER; a
-    // system-wide file must not make a missing value appear.
-    pSettings->setFallbacksEnabled(false);
+    std::unique_ptr<QSettings> pSettings = OpenProfileStore();
     if (pSettings->status() != QSettings::NoError)
         return Fail(StatusOf(pSettings->status()));
     pSettings->beginGroup(strGroup);
