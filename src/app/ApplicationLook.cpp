@@ -119,7 +119,7 @@ QPalette Palette(int nLook)
     }
 }
 
-void Apply(int nLook)
+int Apply(int nLook)
 {
     if (!IsLook(nLook))
         nLook = kDefault;
@@ -129,5 +129,6 @@ void Apply(int nLook)
     QApplication::setPalette(Palette(nLook));
     QApplication::restoreOverrideCursor();
     WriteProfileInt(kLookValue, nLook);
+    return nLook;
 }
 } // namespace ApplicationLook

@@ -22,6 +22,7 @@ int StoredLook();
 // The style and palette a look stands for.
 QString StyleName(int nLook);
 QPalette Palette(int nLook);
-// Applies a look to the running application and stores it.
-void Apply(int nLook);
+// Applies a look (the default in place of one that is none) to the running
+// application and stores it. Returns the look applied.
+int Apply(int nLook);
 } // namespace ApplicationLook

@@ -213,8 +213,7 @@ void CMainFrame::CreateLooks()
 
 void CMainFrame::ChooseLook(int nLook)
 {
-    ApplicationLook::Apply(nLook);
-    if (QAction* pAction = m_commands.value(ApplicationLook::StoredLook()))
+    if (QAction* pAction = m_commands.value(ApplicationLook::Apply(nLook)))
         pAction->setChecked(true);
 }
 
