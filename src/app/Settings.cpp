@@ -68,17 +68,16 @@ void CSettings::EnsureDatabaseName()
 bool CSettings::Load()
 {
     m_strDatabaseName = ReadProfileString(kDatabaseNameValue, kDefaultDatabaseName);
+    using EReadResult = CXMLSectionTitlesReaderWriter::EReadResult;
+    switch (CXMLSectionTitlesReaderWriter::ReadFile(GetDatabasePath(), m_sectionTitles))
     {
-        CXMLSectionTitlesReaderWriter titles;
-        if (!titles.Open(GetDatabasePath()))
-        {
-            UserInterface().ShowMessage(IDS_DATABASE_NOT_FOUND, EMessageIcon::Error);
-            return false;
-        }
-        const bool bRead = titles.ReadAll(m_sectionTitles);
-        titles.Close();
-        if (!bRead)
-            return false;
+    case EReadResult::NotFound:
+        UserInterface().ShowMessage(IDS_DATABASE_NOT_FOUND, EMessageIcon::Error);
+        return false;
+    case EReadResult::Malformed:
+        return false;
+    case EReadResult::Read:
+        break;
     }
     LoadLinks();
     m_strResumeFolder = ReadProfileString(kResumeFolderValue, GetDefaultResumeFolder());

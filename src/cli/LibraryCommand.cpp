@@ -25,17 +25,20 @@ void PrintLines(QTextStream& out, const QStringList& lines)
         out << strLine << u'\n';
 }
 
-// Section titles as start-up reads them: open, read all, close.
+// Section titles as start-up reads them.
 int PrintTitles(const QString& strLibrary, QTextStream& out)
 {
-    CXMLSectionTitlesReaderWriter titles;
-    if (!titles.Open(strLibrary))
-        return Fail({IDS_DATABASE_NOT_FOUND, IDS_SETTINGS_CORRUPTED});
+    using EReadResult = CXMLSectionTitlesReaderWriter::EReadResult;
     CSectionTitlesCollection collection;
-    const bool bRead = titles.ReadAll(collection);
-    titles.Close();
-    if (!bRead)
+    switch (CXMLSectionTitlesReaderWriter::ReadFile(strLibrary, collection))
+    {
+    case EReadResult::NotFound:
+        return Fail({IDS_DATABASE_NOT_FOUND, IDS_SETTINGS_CORRUPTED});
+    case EReadResult::Malformed:
         return Fail({IDS_SETTINGS_CORRUPTED});
+    case EReadResult::Read:
+        break;
+    }
     for (const auto& [strKey, list] : collection.m_titles)
         for (const QString& strTitle : list)
             out << strKey << u'\t' << strTitle << u'\n';

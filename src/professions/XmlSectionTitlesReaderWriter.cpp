@@ -15,6 +15,18 @@ QStringList NonEmptyTitles(const CXmlNode& section)
 }
 } // namespace
 
+CXMLSectionTitlesReaderWriter::EReadResult
+CXMLSectionTitlesReaderWriter::ReadFile(const QString& strPath,
+                                        CSectionTitlesCollection& collection)
+{
+    CXMLSectionTitlesReaderWriter titles;
+    if (!titles.Open(strPath))
+        return EReadResult::NotFound;
+    const bool bRead = titles.ReadAll(collection);
+    titles.Close();
+    return bRead ? EReadResult::Read : EReadResult::Malformed;
+}
+
 bool CXMLSectionTitlesReaderWriter::Open(const QString& strPath)
 {
     // A failed load may already have emptied the tree: nothing of an earlier

@@ -8,6 +8,15 @@
 class CXMLSectionTitlesReaderWriter : public CSectionTitlesReaderWriter
 {
 public:
+    enum class EReadResult
+    {
+        Read,
+        NotFound,  // the file cannot be read or holds no section titles
+        Malformed, // a section without a name; the collection is left alone
+    };
+    // Open, ReadAll, Close: the section titles of a library file in one call.
+    static EReadResult ReadFile(const QString& strPath, CSectionTitlesCollection& collection);
+
     bool Open(const QString& strPath) override;
     bool IsOpen() const override { return m_bLoaded; }
     bool Close() override { return m_bLoaded; }
