@@ -30,7 +30,7 @@ private:
     static QSettings Store();
 
     CIsolatedEnvironment m_environment;
-    const QString m_strLibrary = CLibraryFixture::FixturePath(u"library-small.xml"_s);
+    const QString m_strLibrary = FixturePath(u"library-small.xml"_s);
 };
 
 QSettings TestSettings::Store()

@@ -1,4 +1,5 @@
 #include "FakeUserInterface.h"
+#include "TestFiles.h"
 #include "app/Strings.h"
 #include "cli/LibraryCommand.h"
 
@@ -20,14 +21,6 @@ private slots:
     void runsAsProgram();
 };
 
-namespace
-{
-QString Fixture(const QString& strName)
-{
-    return QStringLiteral(VITAFORGE_FIXTURES_DIR "/") + strName;
-}
-} // namespace
-
 // Each row: the words after "library", the exit code, the lines printed and
 // the messages shown.
 void TestCliLibrary::answers_data()
@@ -37,8 +30,8 @@ void TestCliLibrary::answers_data()
     QTest::addColumn<QString>("output");
     QTest::addColumn<QList<int>>("messages");
 
-    const QString small = Fixture(u"library-small.xml"_s);
-    const QString nameless = Fixture(u"library-nameless.xml"_s);
+    const QString small = FixturePath(u"library-small.xml"_s);
+    const QString nameless = FixturePath(u"library-nameless.xml"_s);
     const QString missing = u"/nonexistent/Database.xml"_s;
     using L = QList<int>;
 
@@ -99,7 +92,7 @@ void TestCliLibrary::runsAsProgram()
 {
     const QString program = QCoreApplication::applicationDirPath() + u"/vitaforge-cli"_s;
     QProcess cli;
-    cli.start(program, {u"library"_s, u"schools"_s, Fixture(u"library-small.xml"_s)});
+    cli.start(program, {u"library"_s, u"schools"_s, FixturePath(u"library-small.xml"_s)});
     QVERIFY(cli.waitForFinished(30000));
     QCOMPARE(cli.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()), u"Université de Montréal\n"_s);

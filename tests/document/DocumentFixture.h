@@ -65,16 +65,3 @@ private:
         return true;
     }
 };
-
-inline QByteArray ReadFileBytes(const QString& strPath)
-{
-    QFile file(strPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline void WriteFileBytes(const QString& strPath, const QByteArray& bytes)
-{
-    QFile file(strPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write a test file");
-}

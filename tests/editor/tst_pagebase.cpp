@@ -19,7 +19,7 @@ void UseLibrary(const QString& strPath)
 
 QString SmallLibrary()
 {
-    return CLibraryFixture::FixturePath(u"library-small.xml"_s);
+    return FixturePath(u"library-small.xml"_s);
 }
 
 // An editable combo box that still shows what an earlier fill left in it.

@@ -1,5 +1,6 @@
 #include "FakeUserInterface.h"
 #include "IsolatedEnvironment.h"
+#include "TestFiles.h"
 #include "platform/DesktopEntry.h"
 #include "platform/FileTypeRegistration.h"
 
@@ -13,19 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace
 {
-QByteArray ReadFile(const QString& strPath)
-{
-    QFile file(strPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString& strPath, const QByteArray& baContent)
-{
-    QDir().mkpath(QFileInfo(strPath).absolutePath());
-    QFile file(strPath);
-    return file.open(QIODevice::WriteOnly) && file.write(baContent) == baContent.size();
-}
-
 QString ExecLine(const QByteArray& baEntry)
 {
     for (const QString& strLine : QString::fromUtf8(baEntry).split(u'\n'))
@@ -38,7 +26,7 @@ QString ExecLine(const QByteArray& baEntry)
 
 bool MakeExecutable(const QString& strPath)
 {
-    return WriteFile(strPath, "#!/bin/sh\n") &&
+    return TryWriteFileBytes(strPath, "#!/bin/sh\n") &&
            QFile::setPermissions(strPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 } // namespace
@@ -100,7 +88,7 @@ void TestFileTypeRegistration::writesMimePackageAndDesktopEntry()
 {
     QVERIFY(RegisterTemplateFileType(u"/opt/Vitaforge/vitaforge"_s));
 
-    QCOMPARE(ReadFile(MimePackagePath()),
+    QCOMPARE(ReadFileBytes(MimePackagePath()),
              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
              "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
              "  <mime-type type=\"application/x-vitaforge-template\">\n"
@@ -108,26 +96,26 @@ void TestFileTypeRegistration::writesMimePackageAndDesktopEntry()
              "    <glob pattern=\"*.vft\"/>\n"
              "  </mime-type>\n"
              "</mime-info>\n"_ba);
-    QCOMPARE(ReadFile(DesktopEntryPath()), "[Desktop Entry]\n"
-                                           "Type=Application\n"
-                                           "Name=Vitaforge\n"
-                                           "Exec=\"/opt/Vitaforge/vitaforge\" %f\n"
-                                           "Icon=vitaforge\n"
-                                           "Terminal=false\n"
-                                           "Categories=Office;\n"
-                                           "MimeType=application/x-vitaforge-template;\n"_ba);
+    QCOMPARE(ReadFileBytes(DesktopEntryPath()), "[Desktop Entry]\n"
+                                                "Type=Application\n"
+                                                "Name=Vitaforge\n"
+                                                "Exec=\"/opt/Vitaforge/vitaforge\" %f\n"
+                                                "Icon=vitaforge\n"
+                                                "Terminal=false\n"
+                                                "Categories=Office;\n"
+                                                "MimeType=application/x-vitaforge-template;\n"_ba);
 }
 
 void TestFileTypeRegistration::rewritesEarlierFiles()
 {
-    QVERIFY(WriteFile(MimePackagePath(), QByteArray(4096, 'x')));
-    QVERIFY(WriteFile(DesktopEntryPath(), QByteArray(4096, 'x')));
+    QVERIFY(TryWriteFileBytes(MimePackagePath(), QByteArray(4096, 'x')));
+    QVERIFY(TryWriteFileBytes(DesktopEntryPath(), QByteArray(4096, 'x')));
     QVERIFY(RegisterTemplateFileType(u"/opt/old/vitaforge"_s));
     QVERIFY(RegisterTemplateFileType(u"/opt/new/vitaforge"_s));
 
-    QCOMPARE(ReadFile(MimePackagePath()), TemplateMimePackage());
-    QCOMPARE(ReadFile(DesktopEntryPath()), TemplateDesktopEntry(u"/opt/new/vitaforge"_s));
-    QCOMPARE(ExecLine(ReadFile(DesktopEntryPath())), u"Exec=\"/opt/new/vitaforge\" %f"_s);
+    QCOMPARE(ReadFileBytes(MimePackagePath()), TemplateMimePackage());
+    QCOMPARE(ReadFileBytes(DesktopEntryPath()), TemplateDesktopEntry(u"/opt/new/vitaforge"_s));
+    QCOMPARE(ExecLine(ReadFileBytes(DesktopEntryPath())), u"Exec=\"/opt/new/vitaforge\" %f"_s);
 }
 
 void TestFileTypeRegistration::quotesExecutableInExec_data()
@@ -155,7 +143,7 @@ void TestFileTypeRegistration::quotesExecutableInExec()
     QFETCH(QString, executable);
     QFETCH(QString, exec);
     QVERIFY(RegisterTemplateFileType(executable));
-    const QByteArray baEntry = ReadFile(DesktopEntryPath());
+    const QByteArray baEntry = ReadFileBytes(DesktopEntryPath());
     QCOMPARE(ExecLine(baEntry), exec);
     // Whatever the path holds, it cannot add lines of its own to the entry.
     QCOMPARE(baEntry.count('\n'), 8);
@@ -175,7 +163,7 @@ void TestFileTypeRegistration::unwritableTargetFailsSilently()
 {
     QFETCH(QString, blockedFolder);
     QFETCH(bool, mimePackageWritten);
-    QVERIFY(WriteFile(DataFolder() + u'/' + blockedFolder, "not a folder"));
+    QVERIFY(TryWriteFileBytes(DataFolder() + u'/' + blockedFolder, "not a folder"));
     CFakeUserInterface ui;
 
     bool bWritten = true;

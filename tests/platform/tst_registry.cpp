@@ -1,4 +1,5 @@
 #include "IsolatedEnvironment.h"
+#include "TestFiles.h"
 #include "platform/ProfileValues.h"
 #include "platform/Registry.h"
 
@@ -14,13 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace
 {
 const QString strWorkspace = u"Workspace"_s;
-
-bool WriteFile(const QString& strPath, const QByteArray& baContent)
-{
-    QDir().mkpath(QFileInfo(strPath).absolutePath());
-    QFile file(strPath);
-    return file.open(QIODevice::WriteOnly) && file.write(baContent) == baContent.size();
-}
 } // namespace
 
 class TestRegistry : public QObject
@@ -97,7 +91,7 @@ void TestRegistry::readsProfileString()
     QFETCH(QByteArray, settingsFile);
     QFETCH(QString, expected);
     if (!settingsFile.isEmpty())
-        QVERIFY(WriteFile(m_pEnvironment->SettingsFile(), settingsFile));
+        QVERIFY(TryWriteFileBytes(m_pEnvironment->SettingsFile(), settingsFile));
 
     QCOMPARE(ReadProfileString(u"DatabaseName"_s, u"Database.xml"_s), expected);
 }
@@ -126,7 +120,7 @@ void TestRegistry::readsProfileInt()
     QFETCH(QByteArray, settingsFile);
     QFETCH(int, expected);
     if (!settingsFile.isEmpty())
-        QVERIFY(WriteFile(m_pEnvironment->SettingsFile(), settingsFile));
+        QVERIFY(TryWriteFileBytes(m_pEnvironment->SettingsFile(), settingsFile));
 
     QCOMPARE(ReadProfileInt(u"KavelloLinkCount"_s, 7), expected);
 }
@@ -150,8 +144,8 @@ void TestRegistry::integerIsNotAString()
 
 void TestRegistry::ignoresSystemWideValues()
 {
-    QVERIFY(WriteFile(m_pEnvironment->SystemSettingsFile(),
-                      "[Workspace]\nDatabaseName=system.xml\nKavelloLinkCount=3\n"));
+    QVERIFY(TryWriteFileBytes(m_pEnvironment->SystemSettingsFile(),
+                              "[Workspace]\nDatabaseName=system.xml\nKavelloLinkCount=3\n"));
 
     QCOMPARE(ReadProfileString(u"DatabaseName"_s, u"Database.xml"_s), u"Database.xml"_s);
     QCOMPARE(ReadProfileInt(u"KavelloLinkCount"_s, 7), 7);
@@ -316,7 +310,7 @@ void TestRegistry::unwritableSettingsFileFailsWrites()
 
 void TestRegistry::settingsFileTurnedUnwritableFailsWrite()
 {
-    QVERIFY(WriteFile(m_pEnvironment->SettingsFile(), "[Workspace]\nResumeFolder=/r\n"));
+    QVERIFY(TryWriteFileBytes(m_pEnvironment->SettingsFile(), "[Workspace]\nResumeFolder=/r\n"));
     CRegistry registry;
     QVERIFY(registry.Open(strWorkspace));
 

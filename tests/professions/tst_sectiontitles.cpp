@@ -1,4 +1,4 @@
-#include "LibraryFixtures.h"
+#include "TestFiles.h"
 #include "professions/XmlSectionTitlesReaderWriter.h"
 
 #include <QTemporaryDir>
@@ -46,7 +46,7 @@ void TestSectionTitles::readsAllTitles()
 
 void TestSectionTitles::lastSectionOfANameWins()
 {
-    const QString path = WriteTextFile(
+    const QString path = WriteFileBytes(
         m_dir.filePath(u"twice.xml"_s),
         "<database><sections><section name=\"Skills\"><title>First</title></section>"
         "<section name=\"Skills\"><title>Second</title></section></sections></database>");
@@ -75,7 +75,7 @@ void TestSectionTitles::namelessSectionLeavesCollectionAlone()
 void TestSectionTitles::needsSectionsElement()
 {
     const QString path =
-        WriteTextFile(m_dir.filePath(u"no-titles.xml"_s), "<database><professions/></database>");
+        WriteFileBytes(m_dir.filePath(u"no-titles.xml"_s), "<database><professions/></database>");
     CXMLSectionTitlesReaderWriter titles;
     QVERIFY(!titles.Open(path));
     QVERIFY(!titles.IsOpen());

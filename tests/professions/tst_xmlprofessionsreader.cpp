@@ -1,4 +1,4 @@
-#include "LibraryFixtures.h"
+#include "TestFiles.h"
 #include "professions/XmlProfessionsReader.h"
 
 #include <QTemporaryDir>
@@ -64,7 +64,7 @@ void TestXmlProfessionsReader::failedQueriesLeaveListAlone()
 void TestXmlProfessionsReader::sharedListsWhenMissing()
 {
     const QString path =
-        WriteTextFile(m_dir.filePath(u"bare.xml"_s), "<database><professions/></database>");
+        WriteFileBytes(m_dir.filePath(u"bare.xml"_s), "<database><professions/></database>");
     CXmlProfessionsReader reader;
     QVERIFY(reader.Open(path));
     QStringList list{u"stale"_s};
@@ -93,15 +93,15 @@ void TestXmlProfessionsReader::namelessProfessionStopsLookups()
     QVERIFY(!reader.GetSections(u"Baker"_s, list));
 
     const QString emptyName =
-        WriteTextFile(m_dir.filePath(u"empty-name.xml"_s),
-                      "<database><professions><profession name=\"\"/></professions></database>");
+        WriteFileBytes(m_dir.filePath(u"empty-name.xml"_s),
+                       "<database><professions><profession name=\"\"/></professions></database>");
     QVERIFY(reader.Open(emptyName));
     QVERIFY(!reader.GetProfessions(list));
 }
 
 void TestXmlProfessionsReader::usesFirstProfessionsInDocumentOrder()
 {
-    const QString path = WriteTextFile(
+    const QString path = WriteFileBytes(
         m_dir.filePath(u"nested.xml"_s),
         "<database><archive><professions><profession name=\"Old\"/></professions></archive>"
         "<professions><profession name=\"New\"/></professions></database>");
@@ -128,7 +128,7 @@ void TestXmlProfessionsReader::refusesWhatIsNotALibrary()
 {
     QFETCH(QByteArray, bytes);
     CXmlProfessionsReader reader;
-    QVERIFY(!reader.Open(WriteTextFile(m_dir.filePath(u"not-a-library.xml"_s), bytes)));
+    QVERIFY(!reader.Open(WriteFileBytes(m_dir.filePath(u"not-a-library.xml"_s), bytes)));
     QVERIFY(!reader.IsOpen());
     QStringList list{u"kept"_s};
     QVERIFY(!reader.GetProfessions(list));

@@ -1,4 +1,4 @@
-#include "LibraryFixtures.h"
+#include "TestFiles.h"
 #include "professions/XmlProfessionsReader.h"
 #include "professions/XmlProfessionsWriter.h"
 #include "professions/XmlSectionTitlesReaderWriter.h"
@@ -204,9 +204,9 @@ void TestXmlProfessionsWriter::namelessElementsMarkCorruption()
 void TestXmlProfessionsWriter::usesOnlyRootsOwnLists()
 {
     const QString path =
-        WriteTextFile(m_dir->filePath(u"nested.xml"_s),
-                      "<database><archive><professions><profession name=\"Old\"/></professions>"
-                      "<degrees><item>Old degree</item></degrees></archive></database>");
+        WriteFileBytes(m_dir->filePath(u"nested.xml"_s),
+                       "<database><archive><professions><profession name=\"Old\"/></professions>"
+                       "<degrees><item>Old degree</item></degrees></archive></database>");
     {
         CXmlProfessionsWriter writer;
         QVERIFY(writer.Open(path, false));
@@ -249,7 +249,7 @@ void TestXmlProfessionsWriter::closeKeepsOpenWhenSaveFails()
 void TestXmlProfessionsWriter::leavesUnreadableFileAlone()
 {
     const QByteArray bytes = "Registered Nurse\r\n<b>Skills</i>\r\n";
-    const QString path = WriteTextFile(m_dir->filePath(u"notes.txt"_s), bytes);
+    const QString path = WriteFileBytes(m_dir->filePath(u"notes.txt"_s), bytes);
     {
         CXmlProfessionsWriter writer;
         QVERIFY(!writer.Open(path, true));

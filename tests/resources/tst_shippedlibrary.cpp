@@ -1,6 +1,7 @@
 // The files that ship beside the program: the professions library
 // resources/Database.xml and the two help texts.
 
+#include "TestFiles.h"
 #include "professions/XmlProfessionsReader.h"
 #include "professions/XmlProfessionsWriter.h"
 #include "professions/XmlSectionTitlesReaderWriter.h"
@@ -26,12 +27,6 @@ const QStringList kSectionKeys = {u"Objective"_s,  u"Summary"_s,  u"Skills"_s,  
                                   u"Experience"_s, u"Personal"_s, u"References"_s};
 const QStringList kProfessionSections = {u"Objective"_s, u"Summary"_s, u"Skills"_s, u"Experience"_s,
                                          u"Personal"_s};
-
-QByteArray ReadBytes(const QString& strPath)
-{
-    QFile file(strPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 } // namespace
 
 class TestShippedLibrary : public QObject
@@ -156,7 +151,7 @@ void TestShippedLibrary::generatorMakesTheSameFile()
     QVERIFY(process.waitForFinished(60000));
     QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
              process.readAllStandardError().constData());
-    QVERIFY2(ReadBytes(strOutput) == ReadBytes(kLibrary),
+    QVERIFY2(ReadFileBytes(strOutput) == ReadFileBytes(kLibrary),
              "resources/Database.xml differs from what make_library writes; run it again");
 }
 
@@ -172,7 +167,7 @@ void TestShippedLibrary::helpTextIsRichText_data()
 void TestShippedLibrary::helpTextIsRichText()
 {
     QFETCH(QString, file);
-    const QByteArray bytes = ReadBytes(kResources + u'/' + file);
+    const QByteArray bytes = ReadFileBytes(kResources + u'/' + file);
     QVERIFY(bytes.startsWith("{\\rtf1\\ansi"));
     QVERIFY(bytes.size() > 2000);
     int nDepth = 0;

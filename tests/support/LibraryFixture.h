@@ -2,6 +2,7 @@
 
 #include "FakeUserInterface.h"
 #include "IsolatedEnvironment.h"
+#include "TestFiles.h"
 #include "app/Settings.h"
 
 #include <QSettings>
@@ -17,11 +18,6 @@ public:
     explicit CLibraryFixture(const QString& strLibrary = QStringLiteral("library-small.xml"))
     {
         UseLibrary(FixturePath(strLibrary));
-    }
-
-    static QString FixturePath(const QString& strName)
-    {
-        return QStringLiteral(VITAFORGE_FIXTURES_DIR "/") + strName;
     }
 
     static void Put(const QString& strName, const QVariant& value)

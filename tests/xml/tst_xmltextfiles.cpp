@@ -1,4 +1,5 @@
 #include "FileSizeLimit.h"
+#include "TestFiles.h"
 #include "XmlDump.h"
 #include "xml/XmlTextFiles.h"
 #include "xml/XmlWriterImpl.h"
@@ -38,12 +39,6 @@ private:
 
 namespace
 {
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QByteArray Utf16(const QString& text, bool bigEndian)
 {
     QByteArray bytes;
@@ -65,10 +60,7 @@ void TestXmlTextFiles::init()
 
 QString TestXmlTextFiles::Write(const QString& name, const QByteArray& bytes) const
 {
-    QFile file(Path(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write a fixture file");
-    return file.fileName();
+    return WriteFileBytes(Path(name), bytes);
 }
 
 void TestXmlTextFiles::detectsEncoding_data()
@@ -196,10 +188,10 @@ void TestXmlTextFiles::writesLittleEndianWithMark()
 {
     const QString path = Path(u"out.xml"_s);
     QVERIFY(WriteUnicodeTextFile(u"<a>é\r\n\U0001F600</a>"_s, path));
-    QCOMPARE(ReadBytes(path), "\xff\xfe"_ba + Utf16(u"<a>é\r\n\U0001F600</a>"_s, false));
+    QCOMPARE(ReadFileBytes(path), "\xff\xfe"_ba + Utf16(u"<a>é\r\n\U0001F600</a>"_s, false));
 
     QVERIFY(WriteUnicodeTextFile(QString(), path));
-    QCOMPARE(ReadBytes(path), "\xff\xfe"_ba);
+    QCOMPARE(ReadFileBytes(path), "\xff\xfe"_ba);
 
     QVERIFY(!WriteUnicodeTextFile(u"<a/>"_s, Path(u"no-such-folder/out.xml"_s)));
 }
@@ -210,7 +202,7 @@ void TestXmlTextFiles::failedWriteLeavesOldFileWhole()
 {
     QVERIFY(QDir(m_dir.path()).mkpath(u"atomic"_s));
     const QString path = Write(u"atomic/library.xml"_s, "\xff\xfe<\0a\0/\0>\0"_ba);
-    const QByteArray before = ReadBytes(path);
+    const QByteArray before = ReadFileBytes(path);
 
     bool written = true;
     {
@@ -220,7 +212,7 @@ void TestXmlTextFiles::failedWriteLeavesOldFileWhole()
     }
 
     QVERIFY(!written);
-    QCOMPARE(ReadBytes(path), before);
+    QCOMPARE(ReadFileBytes(path), before);
     QCOMPARE(QDir(Path(u"atomic"_s)).entryList(QDir::Files | QDir::Hidden),
              QStringList{u"library.xml"_s});
 }
@@ -239,7 +231,7 @@ void TestXmlTextFiles::writerOpensMissingFileAsEmptyLibrary()
     writer.m_bModified = true;
     QVERIFY(writer.Save());
     QVERIFY(!writer.m_bModified);
-    QVERIFY(ReadBytes(path).startsWith("\xff\xfe\r\0\n\0<\0"_ba));
+    QVERIFY(ReadFileBytes(path).startsWith("\xff\xfe\r\0\n\0<\0"_ba));
 
     CXmlWriterImpl reopened;
     QVERIFY(reopened.Open(path));
@@ -268,7 +260,7 @@ void TestXmlTextFiles::writerSavesOnlyWhenModified()
 
     writer.m_bModified = true;
     QVERIFY(writer.Save());
-    QCOMPARE(ReadBytes(path),
+    QCOMPARE(ReadFileBytes(path),
              "\xff\xfe"_ba + Utf16(u"\r\n<database>\r\n\t<item>x</item>\r\n</database>"_s, false));
 }
 
