@@ -3,6 +3,10 @@
 // of each, the references), against the bare parse of the same file; and
 // merging 1,000 professions into the library and saving it, as an import
 // does. Prints one "name value" line per figure and whether the goal holds.
+//
+// library_bench [LIB [PROFESSION]]: without arguments the library is a
+// generated one of 1,000 professions; with LIB it is that file (the shipped
+// library, say), read for PROFESSION or for the profession in its middle.
 
 #include "BenchSupport.h"
 #include "ProfessionsLibraryMaker.h"
@@ -83,18 +87,40 @@ void MergeProfessions(const QString& strPath)
     if (!writer.Save() || !writer.Close())
         Fail("cannot save the merged library");
 }
+
+QString MiddleProfession(const QString& strLibrary)
+{
+    CXmlProfessionsReader reader;
+    QStringList professions;
+    if (!reader.Open(strLibrary) || !reader.GetProfessions(professions) || professions.isEmpty())
+        Fail("cannot read the library's professions");
+    return professions[professions.size() / 2];
+}
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() > 3)
+    {
+        std::fprintf(stderr, "usage: library_bench [LIB [PROFESSION]]\n");
+        return 2;
+    }
     QTemporaryDir dir;
-    const QString strLibrary = dir.filePath(u"Database.xml"_s);
-    WriteLibrary(strLibrary);
-    const QString strProfession = u"Profession %1"_s.arg(kProfessions / 2, 4, 10, QChar(u'0'));
+    QString strLibrary = args.value(1);
+    QString strProfession = args.value(2);
+    if (strLibrary.isEmpty())
+    {
+        strLibrary = dir.filePath(u"Database.xml"_s);
+        WriteLibrary(strLibrary);
+        strProfession = u"Profession %1"_s.arg(kProfessions / 2, 4, 10, QChar(u'0'));
+    }
+    else if (strProfession.isEmpty())
+        strProfession = MiddleProfession(strLibrary);
     {
         CXmlProfessionsReader reader;
-        if (ReadSuggestions(reader, strLibrary, strProfession) < 100)
+        if (ReadSuggestions(reader, strLibrary, strProfession) <= 0)
             Fail("the profession's suggestions are missing");
     }
 
@@ -139,6 +165,7 @@ int main(int argc, char* argv[])
                                     });
 
     PrintCount("reps", kReps);
+    std::printf("profession %s\n", qUtf8Printable(strProfession));
     PrintCount("library_bytes", QFileInfo(strLibrary).size());
     PrintFigure("parse_ms", parseMs, 1);
     PrintFigure("read_suggestions_ms", readMs, 1);

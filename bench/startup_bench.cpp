@@ -7,15 +7,14 @@
 // program.
 
 #include "BenchSupport.h"
+#include "IsolatedEnvironment.h"
 #include "app/VitaforgeApp.h"
-#include "platform/UserInterface.h"
+#include "product/UserInterface.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <chrono>
 
 using namespace Qt::Literals::StringLiterals;
@@ -73,11 +72,11 @@ int main(int argc, char* argv[])
     if (!QFileInfo::exists(strLibrary))
         qFatal("startup_bench: no library at %s", qPrintable(strLibrary));
 
-    QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("PATH", QFile::encodeName(home.path())); // no desktop database tools run
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+    // The tests' own settings, data folders and an empty PATH (so no desktop
+    // database tool runs): the user's configuration is never touched.
+    CIsolatedEnvironment environment;
+    if (!environment.IsValid())
+        qFatal("startup_bench: cannot create a temporary folder");
     QSettings(u"Kavello"_s, u"Vitaforge"_s).setValue(u"Workspace/DatabaseName"_s, strLibrary);
 
     CTimingUserInterface ui;

@@ -9,16 +9,13 @@
 // costs more, so the largest size grows faster than the count of operations.
 
 #include "BenchSupport.h"
-#include "app/Settings.h"
+#include "IsolatedEnvironment.h"
 #include "editor/VitaforgeViewPage.h"
+#include "product/Settings.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QListWidget>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <cmath>
@@ -145,11 +142,11 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
 
-    // Own settings and data folders: the user's configuration is never touched.
-    QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+    // The tests' own settings and data folders: the user's configuration is
+    // never touched.
+    CIsolatedEnvironment environment;
+    if (!environment.IsValid())
+        qFatal("suggestion_bench: cannot create a temporary folder");
     CSettings::Instance(); // no library loaded: the title combo box stays empty
 
     std::printf("build_type %s\n", VITAFORGE_BUILD_TYPE);

@@ -1,7 +1,7 @@
 #include "app/AboutDlg.h"
 
 #include "app/DataAttribution.h"
-#include "app/Strings.h"
+#include "product/Strings.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "app/FolderDialog.h"
 
-#include "platform/UserInterface.h"
+#include "product/UserInterface.h"
 
 #include <QDialog>
 

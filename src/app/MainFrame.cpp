@@ -3,14 +3,14 @@
 #include "app/AboutDlg.h"
 #include "app/ApplicationLook.h"
 #include "app/OptionsCommand.h"
-#include "app/Settings.h"
-#include "app/Strings.h"
 #include "app/WebLink.h"
 #include "document/DocumentLifecycle.h"
 #include "document/VitaforgeDoc.h"
 #include "editor/VitaforgePropertySheet.h"
 #include "editor/VitaforgeView.h"
 #include "platform/ProfileStore.h"
+#include "product/Settings.h"
+#include "product/Strings.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>

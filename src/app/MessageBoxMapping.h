@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/UserInterface.h"
+#include "product/UserInterface.h"
 
 #include <QMessageBox>
 

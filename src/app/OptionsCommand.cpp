@@ -1,7 +1,7 @@
 #include "app/OptionsCommand.h"
 
 #include "app/OptionsDlg.h"
-#include "app/Settings.h"
+#include "product/Settings.h"
 
 void RunOptionsDialog(QWidget* pParent)
 {

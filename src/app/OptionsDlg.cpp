@@ -1,9 +1,9 @@
 #include "app/OptionsDlg.h"
 
 #include "app/FolderDialog.h"
-#include "app/Settings.h"
-#include "app/Strings.h"
-#include "platform/UserInterface.h"
+#include "product/Settings.h"
+#include "product/Strings.h"
+#include "product/UserInterface.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "app/MessageBoxMapping.h"
 #include "app/SelectProfessionDialog.h"
-#include "app/Strings.h"
+#include "product/Strings.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "app/SelectProfessionDialog.h"
 
-#include "app/Strings.h"
+#include "product/Strings.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "app/VitaforgeApp.h"
 
 #include "app/MainFrame.h"
-#include "app/Settings.h"
-#include "app/Strings.h"
 #include "platform/FileTypeRegistration.h"
-#include "platform/UserInterface.h"
+#include "product/Settings.h"
+#include "product/Strings.h"
+#include "product/UserInterface.h"
 
 #include <QCoreApplication>
 

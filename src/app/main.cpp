@@ -1,8 +1,8 @@
 // vitaforge: the résumé builder's window.
 
 #include "app/QtUserInterface.h"
-#include "app/Strings.h"
 #include "app/VitaforgeApp.h"
+#include "product/Strings.h"
 
 #include <QApplication>
 

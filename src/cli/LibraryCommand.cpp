@@ -1,7 +1,7 @@
 #include "cli/LibraryCommand.h"
 
-#include "app/Strings.h"
-#include "platform/UserInterface.h"
+#include "product/Strings.h"
+#include "product/UserInterface.h"
 #include "professions/XmlProfessionsReader.h"
 #include "professions/XmlSectionTitlesReaderWriter.h"
 

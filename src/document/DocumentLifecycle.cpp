@@ -1,9 +1,9 @@
 #include "document/DocumentLifecycle.h"
 
-#include "app/Settings.h"
-#include "app/Strings.h"
 #include "document/VitaforgeDoc.h"
-#include "platform/UserInterface.h"
+#include "product/Settings.h"
+#include "product/Strings.h"
+#include "product/UserInterface.h"
 
 #include <QFileInfo>
 

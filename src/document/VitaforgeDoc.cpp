@@ -1,13 +1,13 @@
 #include "document/VitaforgeDoc.h"
 
-#include "app/Settings.h"
-#include "app/Strings.h"
 #include "document/TemplateText.h"
 #include "document/VitaforgePageQuery.h"
 #include "document/XmlVitaforgeDocReader.h"
 #include "document/XmlVitaforgeDocWriter.h"
 #include "platform/SaveFile.h"
-#include "platform/UserInterface.h"
+#include "product/Settings.h"
+#include "product/Strings.h"
+#include "product/UserInterface.h"
 #include "professions/XmlProfessionsReader.h"
 
 #include <QFile>

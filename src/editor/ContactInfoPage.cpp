@@ -1,11 +1,11 @@
 #include "editor/ContactInfoPage.h"
 
-#include "app/Strings.h"
 #include "document/ContactInfo.h"
 #include "editor/ContactBlockLayout.h"
 #include "editor/ContactRequiredFields.h"
 #include "editor/StateList.h"
-#include "platform/UserInterface.h"
+#include "product/Strings.h"
+#include "product/UserInterface.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "editor/ContactRequiredFields.h"
 
-#include "app/Strings.h"
 #include "document/ContactInfo.h"
+#include "product/Strings.h"
 
 bool HasRequiredContactFields(const CContactInfo& contact)
 {

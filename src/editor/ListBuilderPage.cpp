@@ -1,8 +1,8 @@
 #include "editor/ListBuilderPage.h"
 
-#include "app/Strings.h"
 #include "document/VitaforgeDoc.h"
 #include "editor/controls/OLEDragAndDropListBox.h"
+#include "product/Strings.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "editor/StateList.h"
 
-#include "app/Strings.h"
+#include "product/Strings.h"
 
 #include <QComboBox>
 

@@ -1,8 +1,8 @@
 #include "editor/SuggestionListPair.h"
 
-#include "app/Strings.h"
 #include "editor/SuggestionPairLayout.h"
-#include "platform/UserInterface.h"
+#include "product/Strings.h"
+#include "product/UserInterface.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 #include "editor/VitaforgeView.h"
 
-#include "app/Settings.h"
-#include "app/Strings.h"
 #include "document/VitaforgeDoc.h"
 #include "editor/ContactInfoPage.h"
 #include "editor/KeptSectionPage.h"
 #include "editor/ListBuilderPage.h"
 #include "editor/VitaforgePropertySheet.h"
+#include "product/Settings.h"
+#include "product/Strings.h"
 
 #include <QVBoxLayout>
 

@@ -1,6 +1,6 @@
 #include "editor/VitaforgeViewPage.h"
 
-#include "app/Settings.h"
+#include "product/Settings.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
 #include "FakeUserInterface.h"
 #include "TestFiles.h"
-#include "app/Strings.h"
 #include "cli/LibraryCommand.h"
+#include "product/Strings.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -1,7 +1,7 @@
 #include "DocumentFixture.h"
-#include "app/Strings.h"
 #include "document/DocumentLifecycle.h"
 #include "document/RecentFileList.h"
+#include "product/Strings.h"
 
 #include <QDir>
 #include <QSignalSpy>

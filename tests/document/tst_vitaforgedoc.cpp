@@ -1,7 +1,7 @@
 #include "DocumentFixture.h"
 #include "FileSizeLimit.h"
-#include "app/Strings.h"
 #include "document/TemplateText.h"
+#include "product/Strings.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "LibraryFixture.h"
 #include "RequireChild.h"
-#include "app/Strings.h"
 #include "document/VitaforgeDoc.h"
 #include "editor/ListBuilderPage.h"
+#include "product/Strings.h"
 
 #include <QComboBox>
 #include <QLineEdit>

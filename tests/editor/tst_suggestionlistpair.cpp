@@ -1,8 +1,8 @@
 #include "FakeUserInterface.h"
-#include "app/Strings.h"
 #include "editor/SuggestionListPair.h"
 #include "editor/SuggestionPairLayout.h"
 #include "editor/VitaforgeViewPage.h"
+#include "product/Strings.h"
 
 #include <QComboBox>
 #include <QLabel>

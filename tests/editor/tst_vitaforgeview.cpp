@@ -1,7 +1,6 @@
 #include "DeliverDrop.h"
 #include "LibraryFixture.h"
 #include "RequireChild.h"
-#include "app/Strings.h"
 #include "document/VitaforgeDoc.h"
 #include "editor/ContactInfoPage.h"
 #include "editor/ListBuilderPage.h"
@@ -9,6 +8,7 @@
 #include "editor/VitaforgeView.h"
 #include "editor/controls/ItemDragData.h"
 #include "editor/controls/OLEDragAndDropListBox.h"
+#include "product/Strings.h"
 
 #include <QApplication>
 #include <QComboBox>

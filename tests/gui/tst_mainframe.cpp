@@ -1,7 +1,6 @@
 #include "LibraryFixture.h"
 #include "app/ApplicationLook.h"
 #include "app/MainFrame.h"
-#include "app/Strings.h"
 #include "app/WebLink.h"
 #include "document/DocumentLifecycle.h"
 #include "document/VitaforgeDoc.h"
@@ -9,6 +8,7 @@
 #include "editor/ListBuilderPage.h"
 #include "editor/VitaforgePropertySheet.h"
 #include "editor/VitaforgeView.h"
+#include "product/Strings.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 #include "IsolatedEnvironment.h"
 #include "app/OptionsCommand.h"
 #include "app/OptionsDlg.h"
-#include "app/Settings.h"
+#include "product/Settings.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "LibraryFixture.h"
 #include "app/MainFrame.h"
-#include "app/Strings.h"
 #include "app/VitaforgeApp.h"
+#include "product/Strings.h"
 
 #include <QTest>
 

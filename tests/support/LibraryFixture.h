@@ -3,7 +3,7 @@
 #include "FakeUserInterface.h"
 #include "IsolatedEnvironment.h"
 #include "TestFiles.h"
-#include "app/Settings.h"
+#include "product/Settings.h"
 
 #include <QSettings>
 #include <QVariant>

@@ -1,8 +1,8 @@
 #include "FakeUserInterface.h"
 #include "LibraryFixture.h"
-#include "app/Settings.h"
-#include "app/Strings.h"
 #include "platform/Paths.h"
+#include "product/Settings.h"
+#include "product/Strings.h"
 
 #include <QSettings>
 #include <QTest>

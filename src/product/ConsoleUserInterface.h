@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/UserInterface.h"
+#include "product/UserInterface.h"
 
 // The services of a program without a window: messages go to standard error
 // and every dialog counts as cancelled. Also what UserInterface() gives before

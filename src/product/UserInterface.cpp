@@ -1,7 +1,7 @@
-#include "platform/UserInterface.h"
+#include "product/UserInterface.h"
 
-#include "app/Strings.h"
-#include "platform/ConsoleUserInterface.h"
+#include "product/ConsoleUserInterface.h"
+#include "product/Strings.h"
 
 namespace
 {

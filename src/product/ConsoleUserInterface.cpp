@@ -1,4 +1,4 @@
-#include "platform/ConsoleUserInterface.h"
+#include "product/ConsoleUserInterface.h"
 
 #include <cstdio>
 

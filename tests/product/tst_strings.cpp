@@ -1,5 +1,5 @@
-#include "app/Strings.h"
-#include "platform/UserInterface.h"
+#include "product/Strings.h"
+#include "product/UserInterface.h"
 
 #include <QTest>
 

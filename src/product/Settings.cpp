@@ -1,9 +1,9 @@
-#include "app/Settings.h"
+#include "product/Settings.h"
 
-#include "app/Strings.h"
 #include "platform/Paths.h"
 #include "platform/ProfileValues.h"
-#include "platform/UserInterface.h"
+#include "product/Strings.h"
+#include "product/UserInterface.h"
 #include "professions/XmlSectionTitlesReaderWriter.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -1,4 +1,4 @@
-#include "app/Strings.h"
+#include "product/Strings.h"
 
 #include <QHash>
 
