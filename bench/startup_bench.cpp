@@ -40,6 +40,7 @@ public:
     bool GetSaveFileName(const CFileDialogRequest&, QString&) override { return false; }
     bool BrowseForFolder(const QString&, QString&) override { return false; }
     bool ShowPrintDialog(QPrinter&) override { return false; }
+    void ShowPrintPreview(QPrinter&, const std::function<void(QPrinter*)>&) override {}
     bool ChooseProfession(const QStringList& professions, QString&) override
     {
         m_asked = std::chrono::steady_clock::now();

@@ -2,12 +2,14 @@
 
 #include "app/AboutDlg.h"
 #include "app/ApplicationLook.h"
+#include "app/HelpCommand.h"
 #include "app/OptionsCommand.h"
 #include "app/WebLink.h"
 #include "document/DocumentLifecycle.h"
 #include "document/VitaforgeDoc.h"
 #include "editor/VitaforgePropertySheet.h"
 #include "editor/VitaforgeView.h"
+#include "output/ResumeExport.h"
 #include "platform/ProfileStore.h"
 #include "product/Settings.h"
 #include "product/Strings.h"
@@ -104,16 +106,17 @@ void CMainFrame::CreateCommands()
     AddCommand(ID_FILE_OPEN, &CMainFrame::OnFileOpen)->setShortcut(QKeySequence::Open);
     AddCommand(ID_FILE_SAVE, &CMainFrame::OnFileSave)->setShortcut(QKeySequence::Save);
     AddCommand(ID_FILE_SAVE_AS, &CMainFrame::OnFileSaveAs);
-    AddCommand(ID_FILE_SAVE_RESUME, nullptr);
-    AddCommand(ID_FILE_PRINT, nullptr)->setShortcut(QKeySequence::Print);
+    AddCommand(ID_FILE_SAVE_RESUME, &CMainFrame::OnSaveResume);
+    AddCommand(ID_FILE_PRINT, &CMainFrame::OnPrint)->setShortcut(QKeySequence::Print);
+    CreateOutputCommands();
     AddCommand(ID_APP_EXIT, &CMainFrame::OnAppExit);
     AddCommand(ID_PROFESSIONS_LIBRARY, nullptr);
     AddCommand(ID_PROFESSIONS_IMPORT, nullptr);
     AddCommand(ID_PROFESSIONS_EDITOR, nullptr);
     AddCommand(ID_TOOLS_OPTIONS, &CMainFrame::OnOptions);
     AddCommand(ID_TOOLS_UPDATE, &CMainFrame::OnUpdate);
-    AddCommand(ID_HELP_HOW_TO_USE, nullptr);
-    AddCommand(ID_HELP_CONTRIBUTE, nullptr);
+    AddCommand(ID_HELP_HOW_TO_USE, &CMainFrame::OnHowToUse);
+    AddCommand(ID_HELP_CONTRIBUTE, &CMainFrame::OnContribute);
     AddCommand(ID_APP_ABOUT, &CMainFrame::OnAbout);
 
     const QStyle* pStyle = style();
@@ -129,6 +132,38 @@ void CMainFrame::CreateCommands()
     m_commands[ID_PROFESSIONS_IMPORT]->setIcon(icon(u"document-import"_s, QStyle::SP_ArrowDown));
     m_commands[ID_PROFESSIONS_EDITOR]->setIcon(
         icon(u"accessories-text-editor"_s, QStyle::SP_FileDialogContentsView));
+}
+
+// The résumé's outputs beyond the RTF file and the printout. They have no
+// command numbers; tests find them by their object names.
+void CMainFrame::CreateOutputCommands()
+{
+    const auto add = [this](EText text, const QString& strName, auto handler)
+    {
+        auto* pAction = new QAction(LoadText(text), this);
+        pAction->setObjectName(strName);
+        connect(pAction, &QAction::triggered, m_pView, handler);
+        m_outputCommands.append(pAction);
+        return pAction;
+    };
+    m_pPrintPreview =
+        add(EText::MenuPrintPreview, u"printPreviewCommand"_s, &CVitaforgeView::OnPrintPreview);
+    add(EText::MenuExportPdf, u"exportPdfCommand"_s,
+        [this] { m_pView->OnExport(EResumeFormat::Pdf); });
+    add(EText::MenuExportOdt, u"exportOdtCommand"_s,
+        [this] { m_pView->OnExport(EResumeFormat::Odt); });
+    add(EText::MenuExportText, u"exportTextCommand"_s,
+        [this] { m_pView->OnExport(EResumeFormat::Text); });
+}
+
+void CMainFrame::OnSaveResume()
+{
+    m_pView->OnSaveResume();
+}
+
+void CMainFrame::OnPrint()
+{
+    m_pView->OnPrint();
 }
 
 void CMainFrame::CreateMenus()
@@ -170,8 +205,12 @@ void CMainFrame::CreateFileMenu()
     for (const int nCommand :
          {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_SAVE_RESUME})
         m_pFileMenu->addAction(m_commands[nCommand]);
+    for (QAction* pExport : m_outputCommands)
+        if (pExport != m_pPrintPreview)
+            m_pFileMenu->addAction(pExport);
     m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(m_commands[ID_FILE_PRINT]);
+    m_pFileMenu->addAction(m_pPrintPreview);
     m_pFileMenu->addSeparator();
     m_pRecentFilesEnd = m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(m_commands[ID_APP_EXIT]);
@@ -344,6 +383,16 @@ void CMainFrame::OnOptions()
 void CMainFrame::OnUpdate()
 {
     OpenWebAddress(CSettings::Instance().GetUpdateUrl());
+}
+
+void CMainFrame::OnHowToUse()
+{
+    RunHelpDialog(ID_HELP_HOW_TO_USE, this);
+}
+
+void CMainFrame::OnContribute()
+{
+    RunHelpDialog(ID_HELP_CONTRIBUTE, this);
 }
 
 void CMainFrame::OnAbout()

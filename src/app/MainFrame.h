@@ -55,6 +55,7 @@ private:
     QAction* AddCommand(int nCommand, void (CMainFrame::*pHandler)());
     void CreateMenus();
     void CreateFileMenu();
+    void CreateOutputCommands();
     void CreateLinksMenu();
     void CreateLooks();
     void CreateToolBar();
@@ -69,15 +70,22 @@ private:
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();
+    void OnSaveResume();
+    void OnPrint();
     void OnAppExit();
     void OnOptions();
     void OnUpdate();
+    void OnHowToUse();
+    void OnContribute();
     void OnAbout();
     void OnProfessionsUpdated();
 
     CVitaforgeDoc& m_doc;
     CDocumentLifecycle& m_lifecycle;
     QMap<int, QAction*> m_commands;
+    // Print Preview and the exports, in menu order.
+    QList<QAction*> m_outputCommands;
+    QAction* m_pPrintPreview = nullptr;
     QMenu* m_pFileMenu = nullptr;
     QMenu* m_pLinksMenu = nullptr;
     QList<QAction*> m_recentFileActions;

@@ -9,6 +9,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScreen>
 
 EMessageAnswer CQtUserInterface::ShowMessage(int nId, EMessageIcon icon, EMessageButtons buttons,
                                              const QStringList& args)
@@ -56,7 +59,31 @@ bool CQtUserInterface::BrowseForFolder(const QString& strTitle, QString& strFold
 bool CQtUserInterface::ShowPrintDialog(QPrinter& printer)
 {
     QPrintDialog dialog(&printer, Owner());
+    PreparePrintDialog(dialog);
     return dialog.exec() == QDialog::Accepted;
+}
+
+// The whole résumé prints, so there is no page range, selection or current
+// page to choose; copies and collation are the printer's. The dialog's "Print
+// to File (PDF)" printer stays: on a machine without a printer it is the only
+// one, and it is how a résumé becomes a PDF from the print dialog.
+void CQtUserInterface::PreparePrintDialog(QPrintDialog& dialog)
+{
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+}
+
+void CQtUserInterface::ShowPrintPreview(QPrinter& printer,
+                                        const std::function<void(QPrinter*)>& paint)
+{
+    QPrintPreviewDialog dialog(&printer, Owner());
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
+    // Room for a whole page at a readable size, within the screen.
+    const QSize available = dialog.screen()->availableSize();
+    dialog.resize(QSize(available.width() * 2 / 3, available.height() * 9 / 10));
+    dialog.exec();
 }
 
 bool CQtUserInterface::ChooseProfession(const QStringList& professions, QString& strChosen)

@@ -3,6 +3,7 @@
 #include "product/UserInterface.h"
 
 class QFileDialog;
+class QPrintDialog;
 class QWidget;
 
 // The user-interface services of the running program: Qt message boxes, file,
@@ -20,7 +21,11 @@ public:
     bool GetSaveFileName(const CFileDialogRequest& request, QString& strPath) override;
     bool BrowseForFolder(const QString& strTitle, QString& strFolder) override;
     bool ShowPrintDialog(QPrinter& printer) override;
+    void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
     bool ChooseProfession(const QStringList& professions, QString& strChosen) override;
+
+    // What the print dialog offers: the whole résumé, nothing to choose of it.
+    static void PreparePrintDialog(QPrintDialog& dialog);
 
 private:
     static QWidget* Owner();

@@ -157,6 +157,30 @@ void CVitaforgeDoc::GetListSection(const QString& strKey, QString& strTitle,
     }
 }
 
+CContactInfo CVitaforgeDoc::GetContact() const
+{
+    CContactInfo contact = m_contact;
+    if (m_pPages)
+        m_pPages->ReadContact(contact);
+    return contact;
+}
+
+CExperienceSection CVitaforgeDoc::GetExperience() const
+{
+    CExperienceSection section = m_experience;
+    if (m_pPages)
+        m_pPages->ReadExperience(section.Title, section.Items);
+    return section;
+}
+
+CEducationSection CVitaforgeDoc::GetEducation() const
+{
+    CEducationSection section = m_education;
+    if (m_pPages)
+        m_pPages->ReadEducation(section.Title, section.Items);
+    return section;
+}
+
 void CVitaforgeDoc::CollectFromPages()
 {
     const CSettings& settings = CSettings::Instance();

@@ -40,6 +40,11 @@ public:
     QString GetProfession() const { return m_profession; }
     QString GetSectionTitle(const QString& strKey) const;
     void GetListSection(const QString& strKey, QString& strTitle, QStringList& items) const;
+    // The contact record, the experience and the education as the résumé has
+    // them now: what the loaded page holds, else the document's own data.
+    CContactInfo GetContact() const;
+    CExperienceSection GetExperience() const;
+    CEducationSection GetEducation() const;
     // Reads the suggestions of the résumé's profession again, after the
     // library changed. False, suggestions kept, when it cannot be read.
     bool LoadSuggestions();

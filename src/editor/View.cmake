@@ -2,8 +2,11 @@
 target_sources(vitaforge_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/KeptSectionPage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/KeptSectionPage.h
+    ${CMAKE_CURRENT_LIST_DIR}/PreviewPage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PreviewPage.h
     ${CMAKE_CURRENT_LIST_DIR}/VitaforgePropertySheet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/VitaforgePropertySheet.h
     ${CMAKE_CURRENT_LIST_DIR}/VitaforgeView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/VitaforgeView.h
+    ${CMAKE_CURRENT_LIST_DIR}/VitaforgeViewOutput.cpp
 )

@@ -4,6 +4,7 @@
 #include "editor/ContactInfoPage.h"
 #include "editor/KeptSectionPage.h"
 #include "editor/ListBuilderPage.h"
+#include "editor/PreviewPage.h"
 #include "editor/VitaforgePropertySheet.h"
 #include "product/Settings.h"
 #include "product/Strings.h"
@@ -47,9 +48,7 @@ void CVitaforgeView::CreatePages()
                                             &CKeptSectionPage::EducationLines, m_pSheet);
     m_pExperiencePage = new CKeptSectionPage(settings.GetExperienceKey(), strKept,
                                              &CKeptSectionPage::ExperienceLines, m_pSheet);
-    m_pPreviewPage = new CKeptSectionPage(
-        settings.GetPreviewKey(), tr("The preview of the finished résumé is not available yet."),
-        nullptr, m_pSheet);
+    m_pPreviewPage = new CPreviewPage(settings.GetPreviewKey(), m_pSheet);
 
     m_pSheet->AddPage(m_pContactPage, LoadCaption(IDD_CONTACT_INFO));
     m_pSheet->AddPage(GetObjectivePage(), LoadString(IDS_TAB_OBJECTIVE));

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "document/VitaforgePageQuery.h"
+#include "output/ResumeExport.h"
+#include "product/Strings.h"
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class CContactInfoPage;
 class CListBuilderPage;
+class CPreviewPage;
+class QTextDocument;
 class CVitaforgeDoc;
 class CVitaforgePage;
 class CVitaforgePropertySheet;
@@ -36,12 +41,20 @@ public:
     CListBuilderPage* GetReferencesPage() const { return m_listPages[4]; }
     CVitaforgePage* GetEducationPage() const { return m_pEducationPage; }
     CVitaforgePage* GetExperiencePage() const { return m_pExperiencePage; }
-    CVitaforgePage* GetPreviewPage() const { return m_pPreviewPage; }
+    CPreviewPage* GetPreviewPage() const { return m_pPreviewPage; }
 
     // After a new or open: the pages take the new document.
     void OnInitialUpdate();
     // The suggestions were read again: the list pages refill theirs.
     void OnUpdate();
+
+    // The résumé's output commands. Each takes the preview's text, edits
+    // included, when the Preview page is in front, and a freshly composed
+    // résumé otherwise.
+    void OnSaveResume();
+    void OnPrint();
+    void OnPrintPreview();
+    void OnExport(EResumeFormat format);
 
     bool ReadContact(CContactInfo& contact) override;
     bool ReadListSection(const QString& strKey, QString& strTitle, QStringList& items) override;
@@ -51,6 +64,11 @@ public:
 private:
     void CreatePages();
     CListBuilderPage* ListPage(const QString& strKey) const;
+    // Runs use on the résumé as the output commands take it.
+    void WithResume(const std::function<void(const QTextDocument&)>& use);
+    // Asks for the file to write, starting in the résumé folder with the
+    // default name; false when the user cancels.
+    bool AskResumePath(EText title, EText filter, const QString& strExtension, QString& strPath);
 
     CVitaforgeDoc& m_doc;
     CVitaforgePropertySheet* m_pSheet = nullptr;
@@ -59,5 +77,5 @@ private:
     std::array<CListBuilderPage*, 5> m_listPages{};
     CVitaforgePage* m_pEducationPage = nullptr;
     CVitaforgePage* m_pExperiencePage = nullptr;
-    CVitaforgePage* m_pPreviewPage = nullptr;
+    CPreviewPage* m_pPreviewPage = nullptr;
 };

@@ -16,5 +16,6 @@ public:
     bool GetSaveFileName(const CFileDialogRequest&, QString&) override { return false; }
     bool BrowseForFolder(const QString&, QString&) override { return false; }
     bool ShowPrintDialog(QPrinter&) override { return false; }
+    void ShowPrintPreview(QPrinter&, const std::function<void(QPrinter*)>&) override {}
     bool ChooseProfession(const QStringList&, QString&) override { return false; }
 };

@@ -67,7 +67,12 @@ void CSettings::EnsureDatabaseName()
 
 bool CSettings::Load()
 {
-    m_strDatabaseName = ReadProfileString(kDatabaseNameValue, kDefaultDatabaseName);
+    return LoadWithLibrary(ReadProfileString(kDatabaseNameValue, kDefaultDatabaseName));
+}
+
+bool CSettings::LoadWithLibrary(const QString& strDatabaseName)
+{
+    m_strDatabaseName = strDatabaseName;
     using EReadResult = CXMLSectionTitlesReaderWriter::EReadResult;
     switch (CXMLSectionTitlesReaderWriter::ReadFile(GetDatabasePath(), m_sectionTitles))
     {

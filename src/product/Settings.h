@@ -20,6 +20,9 @@ public:
     // the library. Shows message 138 when the library cannot be opened; false
     // when it cannot be opened or its titles are malformed.
     bool Load();
+    // Load with the library strDatabaseName (resolved as the stored name is)
+    // in place of the one the store names; the store is left as it is.
+    bool LoadWithLibrary(const QString& strDatabaseName);
     // Writes the five file and folder values, stopping at the first failure.
     // The links and their count are never written.
     bool Save();

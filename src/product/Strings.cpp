@@ -203,6 +203,34 @@ QString LoadText(EText text)
         return u"Work"_s;
     case EText::ContactFieldsRequired:
         return u"All required fields should be filled out."_s;
+    case EText::OkButton:
+        return u"OK"_s;
+    case EText::PrintDocumentName:
+        return u"Resume"_s;
+    case EText::SaveResumeTitle:
+        return u"Save Resume"_s;
+    case EText::RtfFilter:
+        return u"Rich Text Format (*.rtf)"_s;
+    case EText::MenuPrintPreview:
+        return u"Print Preview..."_s;
+    case EText::MenuExportPdf:
+        return u"Export as PDF..."_s;
+    case EText::MenuExportOdt:
+        return u"Export as OpenDocument Text..."_s;
+    case EText::MenuExportText:
+        return u"Export as Plain Text..."_s;
+    case EText::ExportPdfTitle:
+        return u"Export as PDF"_s;
+    case EText::ExportOdtTitle:
+        return u"Export as OpenDocument Text"_s;
+    case EText::ExportTextTitle:
+        return u"Export as Plain Text"_s;
+    case EText::PdfFilter:
+        return u"PDF Document (*.pdf)"_s;
+    case EText::OdtFilter:
+        return u"OpenDocument Text (*.odt)"_s;
+    case EText::TextFilter:
+        return u"Plain Text (*.txt)"_s;
     }
     return QString();
 }

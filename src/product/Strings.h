@@ -142,6 +142,20 @@ enum class EText
     PhoneTypeWork,         // "Work"
     ContactFieldsRequired, // "All required fields should be filled out."
     SectionTitleLabel,     // "Section Title:" on the list pages
+    OkButton,              // "OK": the default button of the small dialogs
+    PrintDocumentName,     // "Resume": the print job's name and the PDF's title
+    SaveResumeTitle,       // "Save Resume": the title of the résumé's save dialog
+    RtfFilter,             // "Rich Text Format (*.rtf)"
+    MenuPrintPreview,      // "Print Preview..."
+    MenuExportPdf,         // "Export as PDF..."
+    MenuExportOdt,         // "Export as OpenDocument Text..."
+    MenuExportText,        // "Export as Plain Text..."
+    ExportPdfTitle,        // "Export as PDF"
+    ExportOdtTitle,        // "Export as OpenDocument Text"
+    ExportTextTitle,       // "Export as Plain Text"
+    PdfFilter,             // "PDF Document (*.pdf)"
+    OdtFilter,             // "OpenDocument Text (*.odt)"
+    TextFilter,            // "Plain Text (*.txt)"
 };
 
 QString LoadText(EText text);

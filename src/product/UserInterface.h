@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QPrinter;
 
@@ -65,6 +66,11 @@ public:
     virtual bool BrowseForFolder(const QString& strTitle, QString& strFolder) = 0;
     // Lets the user set up printer; false when the user cancels.
     virtual bool ShowPrintDialog(QPrinter& printer) = 0;
+    // Shows a print preview of what paint draws on the printer it is given
+    // (called again whenever the preview needs the pages); the user may print
+    // from there.
+    virtual void ShowPrintPreview(QPrinter& printer,
+                                  const std::function<void(QPrinter*)>& paint) = 0;
     // Offers the professions of the library; false when the user cancels.
     virtual bool ChooseProfession(const QStringList& professions, QString& strChosen) = 0;
 };

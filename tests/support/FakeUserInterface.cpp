@@ -67,7 +67,7 @@ bool CFakeUserInterface::BrowseForFolder(const QString&, QString& strFolder)
     return NextPath(m_folders, strFolder);
 }
 
-bool CFakeUserInterface::ShowPrintDialog(QPrinter&)
+bool CFakeUserInterface::ShowPrintDialog(QPrinter& printer)
 {
     if (m_printAnswers.empty())
     {
@@ -76,7 +76,18 @@ bool CFakeUserInterface::ShowPrintDialog(QPrinter&)
     }
     const bool answer = m_printAnswers.front();
     m_printAnswers.pop_front();
+    if (answer && m_setUpPrinter)
+        m_setUpPrinter(printer);
     return answer;
+}
+
+void CFakeUserInterface::ShowPrintPreview(QPrinter& printer,
+                                          const std::function<void(QPrinter*)>& paint)
+{
+    ++m_nPrintPreviews;
+    if (m_setUpPrinter)
+        m_setUpPrinter(printer);
+    paint(&printer);
 }
 
 bool CFakeUserInterface::ChooseProfession(const QStringList& professions, QString& strChosen)

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <deque>
+#include <functional>
 #include <optional>
 
 // Scripted user-interface services for tests. Every message is recorded with
@@ -35,6 +36,9 @@ public:
     bool GetSaveFileName(const CFileDialogRequest& request, QString& strPath) override;
     bool BrowseForFolder(const QString& strTitle, QString& strFolder) override;
     bool ShowPrintDialog(QPrinter& printer) override;
+    // Records the request, lets m_setUpPrinter set the printer up and paints
+    // once, as a preview window does when it opens.
+    void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
     bool ChooseProfession(const QStringList& professions, QString& strChosen) override;
 
     // The numbers of the messages shown, in order (0 for composed texts).
@@ -47,6 +51,10 @@ public:
     std::deque<std::optional<QString>> m_folders;
     std::deque<std::optional<QString>> m_professions;
     std::deque<bool> m_printAnswers;
+    // What the user sets in an accepted print dialog or in the preview (e.g.
+    // printing into a PDF file); a test that reaches QPrinter scripts it.
+    std::function<void(QPrinter&)> m_setUpPrinter;
+    int m_nPrintPreviews = 0;
 
     QList<CFileDialogRequest> m_fileRequests;
     QList<QStringList> m_professionOffers;

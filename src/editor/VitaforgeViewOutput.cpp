@@ -1,0 +1,96 @@
+// The editor view's output commands: save the résumé as RTF, print it, show
+// its print preview, and export it as PDF, OpenDocument or plain text.
+
+#include "document/VitaforgeDoc.h"
+#include "editor/PreviewPage.h"
+#include "editor/VitaforgePropertySheet.h"
+#include "editor/VitaforgeView.h"
+#include "output/ResumeComposer.h"
+#include "output/ResumeFileName.h"
+#include "output/ResumePrinting.h"
+#include "product/Settings.h"
+#include "product/UserInterface.h"
+
+#include <QDateTime>
+#include <QDir>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace
+{
+struct CExportDialog
+{
+    EText title;
+    EText filter;
+    const char16_t* pszExtension;
+};
+
+CExportDialog ExportDialogFor(EResumeFormat format)
+{
+    switch (format)
+    {
+    case EResumeFormat::Pdf:
+        return {EText::ExportPdfTitle, EText::PdfFilter, u"pdf"};
+    case EResumeFormat::Odt:
+        return {EText::ExportOdtTitle, EText::OdtFilter, u"odt"};
+    case EResumeFormat::Text:
+        return {EText::ExportTextTitle, EText::TextFilter, u"txt"};
+    case EResumeFormat::Rtf:
+        break;
+    }
+    return {EText::SaveResumeTitle, EText::RtfFilter, u"rtf"};
+}
+} // namespace
+
+void CVitaforgeView::WithResume(const std::function<void(const QTextDocument&)>& use)
+{
+    if (m_pSheet->GetActivePage() == m_pPreviewPage)
+    {
+        use(m_pPreviewPage->GetDocument());
+        return;
+    }
+    CResumeComposer composer;
+    composer.Compose(m_doc);
+    use(composer.Document());
+}
+
+bool CVitaforgeView::AskResumePath(EText title, EText filter, const QString& strExtension,
+                                   QString& strPath)
+{
+    const QString strName = DefaultResumeFileName(m_doc.GetContact(), QDateTime::currentDateTime());
+    CFileDialogRequest request;
+    request.strTitle = LoadText(title);
+    request.strFilter = LoadText(filter);
+    request.strDefaultExt = strExtension;
+    request.strInitialPath = QDir(CSettings::Instance().GetResumeFolder()).filePath(strName);
+    return UserInterface().GetSaveFileName(request, strPath);
+}
+
+void CVitaforgeView::OnSaveResume()
+{
+    OnExport(EResumeFormat::Rtf);
+}
+
+void CVitaforgeView::OnExport(EResumeFormat format)
+{
+    const CExportDialog dialog = ExportDialogFor(format);
+    QString strPath;
+    if (!AskResumePath(dialog.title, dialog.filter, QString::fromUtf16(dialog.pszExtension),
+                       strPath))
+        return;
+    bool bSaved = false;
+    WithResume([&](const QTextDocument& resume)
+               { bSaved = ExportResume(resume, strPath, format); });
+    if (!bSaved)
+        UserInterface().ShowMessage(IDS_RESUME_WRITE_ERROR, EMessageIcon::Error);
+}
+
+void CVitaforgeView::OnPrint()
+{
+    WithResume([](const QTextDocument& resume) { PrintRichText(resume); });
+}
+
+void CVitaforgeView::OnPrintPreview()
+{
+    WithResume([](const QTextDocument& resume) { PreviewPrint(resume); });
+}

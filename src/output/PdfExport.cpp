@@ -1,0 +1,42 @@
+#include "output/PdfExport.h"
+
+#include "output/ResumePagePainter.h"
+#include "platform/SaveFile.h"
+#include "product/Strings.h"
+
+#include <QBuffer>
+#include <QLocale>
+#include <QPageSize>
+#include <QPdfWriter>
+
+namespace
+{
+QPageSize LocalPaper()
+{
+    return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+                         ? QPageSize::Letter
+                         : QPageSize::A4);
+}
+
+// The PDF's bytes; empty when nothing could be painted.
+QByteArray PaintPdf(const QTextDocument& doc)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(LoadText(EText::PrintDocumentName));
+        writer.setCreator(LoadString(IDS_APP_TITLE));
+        writer.setPageLayout(QPageLayout(LocalPaper(), QPageLayout::Portrait, QMarginsF()));
+        if (PaintResumePages(doc, writer) == 0)
+            return QByteArray();
+    }
+    return buffer.data();
+}
+} // namespace
+
+bool ExportPdf(const QTextDocument& doc, const QString& strPath)
+{
+    const QByteArray pdf = PaintPdf(doc);
+    return !pdf.isEmpty() && WriteFileAtomically(strPath, pdf);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QTextDocument>
+#include <optional>
+
+// The files a composed résumé can be saved as.
+enum class EResumeFormat
+{
+    Rtf,
+    Pdf,
+    Odt,
+    Text,
+};
+
+// The format named by "rtf", "pdf", "odt" or "txt" (any case); nullopt for
+// anything else.
+std::optional<EResumeFormat> ResumeFormatForName(const QString& strName);
+// The format of a file name's extension; nullopt for an unknown one.
+std::optional<EResumeFormat> ResumeFormatForPath(const QString& strPath);
+
+// The résumé as Rich Text Format; false when the file cannot be written (a
+// file that was there stays whole).
+bool SaveRichText(const QTextDocument& resume, const QString& strPath);
+
+// The preview's text: one paragraph a line (a line break inside a paragraph
+// ends the line too), each bulleted paragraph starting with "• ", tabs kept.
+QString ResumePlainText(const QTextDocument& resume);
+
+// Writes the résumé in the format given, atomically; false when it cannot be
+// written.
+bool ExportResume(const QTextDocument& resume, const QString& strPath, EResumeFormat format);

@@ -1,0 +1,198 @@
+#include "LibraryFixture.h"
+#include "RequireChild.h"
+#include "document/VitaforgeDoc.h"
+#include "editor/ContactInfoPage.h"
+#include "editor/PreviewPage.h"
+#include "editor/VitaforgePropertySheet.h"
+#include "editor/VitaforgeView.h"
+#include "product/Strings.h"
+#include "richtext/RtfReader.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace Qt::Literals::StringLiterals;
+
+// The Preview page and the view's output commands: what is shown, and which
+// text Save Resume and the exports take from which tab.
+class TestPreviewPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void composedAtEveryActivation();
+    void caretAndMarginAfterFill();
+    void saveTakesPreviewEditsOnlyFromPreview();
+    void saveResumeAsksInResumeFolder();
+    void cancelledSaveWritesNothing();
+    void failedSaveShowsMessage();
+    void exportsTakeTheSameText_data();
+    void exportsTakeTheSameText();
+
+private:
+    QTextEdit* Edit() const
+    {
+        return RequireChild<QTextEdit>(m_view->GetPreviewPage(), u"previewEdit"_s);
+    }
+    void ShowPreview() { m_view->GetSheet()->ActivatePage(m_view->GetSheet()->count() - 1); }
+    QString SavedRtfText(const QString& strPath) const;
+
+    std::unique_ptr<CLibraryFixture> m_fixture;
+    std::unique_ptr<CVitaforgeDoc> m_doc;
+    std::unique_ptr<CVitaforgeView> m_view;
+};
+
+void TestPreviewPage::init()
+{
+    m_fixture = std::make_unique<CLibraryFixture>();
+    QVERIFY(m_fixture->LoadSettings());
+    m_doc = std::make_unique<CVitaforgeDoc>();
+    m_view = std::make_unique<CVitaforgeView>(*m_doc);
+    m_view->resize(700, 500);
+    m_fixture->m_ui.m_professions.push_back(u"Registered Nurse"_s);
+    QVERIFY(m_doc->OnNewDocument());
+    // A contact the contact page accepts, so the Preview tab may be shown.
+    CContactInfo contact;
+    contact.FirstName = u"Ann"_s;
+    contact.LastName = u"Lee"_s;
+    contact.City = u"Dayton"_s;
+    contact.State = u"OH"_s;
+    contact.Zip = u"45402"_s;
+    contact.Phone1 = u"937"_s;
+    contact.Phone2 = u"555"_s;
+    contact.Phone3 = u"0101"_s;
+    contact.PhoneType = u"Cell"_s;
+    contact.Email = u"ann@example.com"_s;
+    m_doc->m_contact = contact;
+    m_view->OnInitialUpdate();
+}
+
+void TestPreviewPage::cleanup()
+{
+    m_view.reset();
+    m_doc.reset();
+    m_fixture.reset();
+}
+
+QString TestPreviewPage::SavedRtfText(const QString& strPath) const
+{
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return u"(no file)"_s;
+    QTextDocument doc;
+    ReadRtf(file.readAll(), doc);
+    return doc.toPlainText();
+}
+
+// Each activation composes afresh: a contact changed on its page shows, and
+// edits typed into the preview are gone.
+void TestPreviewPage::composedAtEveryActivation()
+{
+    ShowPreview();
+    QVERIFY(m_view->GetPreviewPage()->m_bLoaded);
+    QVERIFY(Edit()->toPlainText().startsWith(u"ANN LEE\n"_s));
+    QVERIFY(!Edit()->isReadOnly());
+    QTest::keyClicks(Edit(), u"typed"_s);
+    QVERIFY(Edit()->toPlainText().contains(u"typed"_s));
+
+    m_view->GetSheet()->ActivatePage(0);
+    RequireChild<QLineEdit>(m_view->GetContactPage(), u"firstNameEdit"_s)->setText(u"Bo"_s);
+    ShowPreview();
+    QVERIFY(Edit()->toPlainText().startsWith(u"BO LEE\n"_s));
+    QVERIFY(!Edit()->toPlainText().contains(u"typed"_s));
+}
+
+void TestPreviewPage::caretAndMarginAfterFill()
+{
+    m_view->show();
+    ShowPreview();
+    QCOMPARE(Edit()->textCursor().position(), 0);
+    QCOMPARE(Edit()->geometry().topLeft(), QPoint(CPreviewPage::kMargin, CPreviewPage::kMargin));
+    QCOMPARE(Edit()->width(), m_view->GetPreviewPage()->width() - 2 * CPreviewPage::kMargin);
+    QCOMPARE(Edit()->height(), m_view->GetPreviewPage()->height() - 2 * CPreviewPage::kMargin);
+}
+
+void TestPreviewPage::saveTakesPreviewEditsOnlyFromPreview()
+{
+    ShowPreview();
+    QTextCursor cursor(Edit()->document());
+    cursor.insertText(u"EDITED "_s);
+    const QString strFromPreview = m_fixture->Path(u"preview.rtf"_s);
+    m_fixture->m_ui.m_fileNames.push_back(strFromPreview);
+    m_view->OnSaveResume();
+    QVERIFY(SavedRtfText(strFromPreview).startsWith(u"EDITED ANN LEE\n"_s));
+
+    m_view->GetSheet()->ActivatePage(1);
+    const QString strFromObjective = m_fixture->Path(u"objective.rtf"_s);
+    m_fixture->m_ui.m_fileNames.push_back(strFromObjective);
+    m_view->OnSaveResume();
+    QVERIFY(SavedRtfText(strFromObjective).startsWith(u"ANN LEE\n"_s));
+    QVERIFY(m_fixture->m_ui.m_messages.isEmpty());
+}
+
+void TestPreviewPage::saveResumeAsksInResumeFolder()
+{
+    const QString strFolder = m_fixture->Path(u"Resumes"_s);
+    CSettings::Instance().SetResumeFolder(strFolder);
+    m_fixture->m_ui.m_fileNames.push_back(std::nullopt);
+    m_view->OnSaveResume();
+    QCOMPARE(m_fixture->m_ui.m_fileRequests.size(), 1);
+    const CFileDialogRequest& request = m_fixture->m_ui.m_fileRequests.first();
+    QCOMPARE(request.strTitle, u"Save Resume"_s);
+    QCOMPARE(request.strFilter, u"Rich Text Format (*.rtf)"_s);
+    QCOMPARE(request.strDefaultExt, u"rtf"_s);
+    static const QRegularExpression name(
+        uR"(^/Ann Lee \d\d-\d\d-\d{4} (0[1-9]|1[0-2])-[0-5]\d-[0-5]\d (AM|PM)$)"_s);
+    QVERIFY(request.strInitialPath.startsWith(strFolder));
+    QVERIFY2(name.match(request.strInitialPath.mid(strFolder.size())).hasMatch(),
+             qPrintable(request.strInitialPath));
+}
+
+void TestPreviewPage::cancelledSaveWritesNothing()
+{
+    m_fixture->m_ui.m_fileNames.push_back(std::nullopt);
+    m_view->OnExport(EResumeFormat::Pdf);
+    QVERIFY(m_fixture->m_ui.m_messages.isEmpty());
+    QCOMPARE(QDir(m_fixture->m_env.Root()).entryList({u"*.pdf"_s}, QDir::Files).size(), 0);
+}
+
+void TestPreviewPage::failedSaveShowsMessage()
+{
+    m_fixture->m_ui.m_fileNames.push_back(m_fixture->Path(u"no/such/folder/r.rtf"_s));
+    m_view->OnSaveResume();
+    QCOMPARE(m_fixture->m_ui.MessageIds(), QList<int>{IDS_RESUME_WRITE_ERROR});
+    QCOMPARE(m_fixture->m_ui.m_messages.first().icon, EMessageIcon::Error);
+}
+
+void TestPreviewPage::exportsTakeTheSameText_data()
+{
+    QTest::addColumn<EResumeFormat>("format");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("pdf") << EResumeFormat::Pdf << u"r.pdf"_s << QByteArray("%PDF");
+    QTest::newRow("odt") << EResumeFormat::Odt << u"r.odt"_s << QByteArray("PK");
+    QTest::newRow("txt") << EResumeFormat::Text << u"r.txt"_s << QByteArray("ANN LEE\n");
+}
+
+// Every export writes the file named in its dialog, from the same résumé.
+void TestPreviewPage::exportsTakeTheSameText()
+{
+    QFETCH(EResumeFormat, format);
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, start);
+    const QString strPath = m_fixture->Path(fileName);
+    m_fixture->m_ui.m_fileNames.push_back(strPath);
+    m_view->OnExport(format);
+    QFile file(strPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith(start));
+    QCOMPARE(m_fixture->m_ui.m_fileRequests.last().strDefaultExt, fileName.section(u'.', 1));
+}
+
+QTEST_MAIN(TestPreviewPage)
+#include "tst_previewpage.moc"

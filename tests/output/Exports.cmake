@@ -1,0 +1,2 @@
+vitaforge_add_test(tst_resumeexport ${CMAKE_CURRENT_LIST_DIR}/tst_resumeexport.cpp)
+target_link_libraries(tst_resumeexport PRIVATE Qt6::Gui)
