@@ -19,8 +19,8 @@ constexpr qreal kBoundaryTolerance = 0.5;
 std::unique_ptr<QTextDocument> LayoutCopy(const QTextDocument& doc, QPaintDevice& device)
 {
     std::unique_ptr<QTextDocument> pCopy(doc.clone());
-    // Formats laid over the text without being part of it (what a highlighter
-    // adds) are not cloned; they print as they show.
+    // clone() leaves out the formats laid over the text without being part of
+    // it (what a highlighter adds): copied, they print as they show.
     for (QTextBlock source = doc.begin(), copy = pCopy->begin(); source.isValid() && copy.isValid();
          source = source.next(), copy = copy.next())
         copy.layout()->setFormats(source.layout()->formats());

@@ -34,18 +34,18 @@ Qt::Alignment QtAlignmentOf(ERtfAlignment eAlign)
     return Qt::AlignLeft;
 }
 
-qreal TwipsToPoints(int nTwips)
+qreal TwipsToUnits(int nTwips)
 {
-    return nTwips / 20.0;
+    return nTwips / kTwipsPerUnit;
 }
 } // namespace
 
-int PointsToTwips(qreal rPoints)
+int UnitsToTwips(qreal rUnits)
 {
-    if (!std::isfinite(rPoints))
+    if (!std::isfinite(rUnits))
         return 0;
     return static_cast<int>(
-        std::lround(std::clamp(rPoints * 20.0, -1.0 * kMaxTwips, 1.0 * kMaxTwips)));
+        std::lround(std::clamp(rUnits * kTwipsPerUnit, -1.0 * kMaxTwips, 1.0 * kMaxTwips)));
 }
 
 bool IsBulletList(const QTextList* pList)
@@ -62,9 +62,9 @@ CRtfParaProps ParaPropsOfBlock(const QTextBlock& block)
     const QTextBlockFormat format = block.blockFormat();
     CRtfParaProps props;
     props.m_eAlign = AlignmentOf(format.alignment());
-    props.m_nRightTwips = PointsToTwips(format.rightMargin());
-    props.m_nBeforeTwips = PointsToTwips(format.topMargin());
-    props.m_nAfterTwips = PointsToTwips(format.bottomMargin());
+    props.m_nRightTwips = UnitsToTwips(format.rightMargin());
+    props.m_nBeforeTwips = UnitsToTwips(format.topMargin());
+    props.m_nAfterTwips = UnitsToTwips(format.bottomMargin());
     if (const QTextList* pList = block.textList())
     {
         props.m_bBullet = IsBulletList(pList);
@@ -73,8 +73,8 @@ CRtfParaProps ParaPropsOfBlock(const QTextBlock& block)
         return props;
     }
     const qreal rIndentWidth = block.document() ? block.document()->indentWidth() : 0.0;
-    props.m_nLeftTwips = PointsToTwips(format.leftMargin() + format.indent() * rIndentWidth);
-    props.m_nFirstTwips = PointsToTwips(format.textIndent());
+    props.m_nLeftTwips = UnitsToTwips(format.leftMargin() + format.indent() * rIndentWidth);
+    props.m_nFirstTwips = UnitsToTwips(format.textIndent());
     return props;
 }
 
@@ -85,14 +85,20 @@ QTextBlockFormat BlockFormatOfParaProps(const CRtfParaProps& props)
     // A list indents its own blocks; RTF's indents of a bullet paragraph would
     // add to that.
     if (!props.m_bBullet && props.m_nLeftTwips != 0)
-        format.setLeftMargin(TwipsToPoints(props.m_nLeftTwips));
+        format.setLeftMargin(TwipsToUnits(props.m_nLeftTwips));
     if (!props.m_bBullet && props.m_nFirstTwips != 0)
-        format.setTextIndent(TwipsToPoints(props.m_nFirstTwips));
+        format.setTextIndent(TwipsToUnits(props.m_nFirstTwips));
+    // A hanging first line ("\\bullet\\tab text" by hand) tabs to the left
+    // indent, as word processors do, so its text lines up with the lines
+    // wrapped below it.
+    if (!props.m_bBullet && props.m_nFirstTwips < 0 && props.m_nLeftTwips > 0)
+        format.setTabPositions(
+            {QTextOption::Tab(TwipsToUnits(props.m_nLeftTwips), QTextOption::LeftTab)});
     if (props.m_nRightTwips != 0)
-        format.setRightMargin(TwipsToPoints(props.m_nRightTwips));
+        format.setRightMargin(TwipsToUnits(props.m_nRightTwips));
     if (props.m_nBeforeTwips != 0)
-        format.setTopMargin(TwipsToPoints(props.m_nBeforeTwips));
+        format.setTopMargin(TwipsToUnits(props.m_nBeforeTwips));
     if (props.m_nAfterTwips != 0)
-        format.setBottomMargin(TwipsToPoints(props.m_nAfterTwips));
+        format.setBottomMargin(TwipsToUnits(props.m_nAfterTwips));
     return format;
 }

@@ -15,6 +15,7 @@ class TestRtfReader : public QObject
     Q_OBJECT
 
 private slots:
+    void hangingIndentTabsToLeftIndent();
     void readsText_data();
     void readsText();
     void decodesCodePages_data();
@@ -214,7 +215,7 @@ void TestRtfReader::readsFormatting_data()
     QTest::newRow("alignment holds until \\pard")
         << Wrap("\\qc a\\par b\\par\\pard c\\par\\qr d\\par\\qj e\\par\\ql f")
         << u"[c]a\n[c]b\nc\n[r]d\n[j]e\nf"_s;
-    QTest::newRow("indents in points") << Wrap("\\li720\\fi-360 a") << u"[li=36][fi=-18]a"_s;
+    QTest::newRow("indents in layout units") << Wrap("\\li720\\fi-360 a") << u"[li=48][fi=-24]a"_s;
     QTest::newRow("WordPad bullets")
         << Wrap("\\pard{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}"
                 "\\fi-720\\li720 one\\par{\\pntext\\f1\\'B7\\tab}two\\par\\pard three\\par")
@@ -370,6 +371,20 @@ void TestRtfReader::replacesContent()
     QVERIFY(ReadRtf(Wrap("new\\par"), doc));
     QCOMPARE(DescribeDocument(doc), u"new"_s);
     QCOMPARE(doc.isUndoRedoEnabled(), undo);
+}
+
+// "\\bullet\\tab text" under a hanging indent: the tab reaches the left
+// indent, where the wrapped lines start, and only there.
+void TestRtfReader::hangingIndentTabsToLeftIndent()
+{
+    QTextDocument doc;
+    QVERIFY(
+        ReadRtf(Wrap("\\pard\\li480\\fi-240 \\bullet\\tab one\\par\\pard\\li480 two\\par"), doc));
+    const QList<QTextOption::Tab> hanging = doc.begin().blockFormat().tabPositions();
+    QCOMPARE(hanging.size(), 1);
+    QCOMPARE(hanging.first().position, 32.0);
+    QCOMPARE(doc.begin().text(), u"\u2022\tone"_s);
+    QVERIFY(doc.begin().next().blockFormat().tabPositions().isEmpty());
 }
 
 QTEST_MAIN(TestRtfReader)

@@ -56,7 +56,7 @@ void TestRtfRoundTrip::keepsTextAndFormat_data()
     QTest::newRow("bold at the ends") << u"*a*b*c*"_s;
     QTest::newRow("bold over paragraphs") << u"*a*\n*b*\nc"_s;
     QTest::newRow("alignments") << u"[c]a\n[r]b\n[j]c\nd\n[c]e"_s;
-    QTest::newRow("indents") << u"[li=36][fi=-18]a\n[li=10.5]b\nc"_s;
+    QTest::newRow("indents") << u"[li=36][fi=-18]a\n[li=10.6]b\nc"_s;
     QTest::newRow("empty paragraphs") << u"\n\na\n\n"_s;
     QTest::newRow("bullets") << u"[c]*Name*\n[•]one\n[•]*two*\nafter\n[•]again"_s;
     QTest::newRow("empty bullet") << u"[•]\n[•]x"_s;

@@ -215,8 +215,8 @@ void TestRtfWriter::writesParagraphFormat_data()
     QTest::newRow("centred") << u"[c]a"_s << QByteArray("\\pard\\qc\\f0\\fs24 a\\par");
     QTest::newRow("right") << u"[r]a"_s << QByteArray("\\pard\\qr\\f0");
     QTest::newRow("justified") << u"[j]a"_s << QByteArray("\\pard\\qj\\f0");
-    QTest::newRow("indents in twips")
-        << u"[li=18][fi=-9]a"_s << QByteArray("\\pard\\fi-180\\li360\\f0");
+    QTest::newRow("indents in twips, 15 to the layout unit")
+        << u"[li=24][fi=-12]a"_s << QByteArray("\\pard\\fi-180\\li360\\f0");
     QTest::newRow("a change of alignment resets")
         << u"[c]a\nb"_s << QByteArray("a\\par\n\\pard b\\par");
     QTest::newRow("bullet")

@@ -12,7 +12,7 @@
 //                   up to CRtfDocumentBuilder::kMaxListItems, as the reader
 //                   makes them)
 //   [#]             an item of a list without bullets (only described)
-//   [li=N] [fi=N]   left margin and first-line indent in points
+//   [li=N] [fi=N]   left margin and first-line indent in layout units (15 twips)
 //   * / _           switch bold, italic, underline on or off
 //   \x              the character x itself (for \ * / _ [)
 //
