@@ -88,12 +88,13 @@ QTextBlockFormat BlockFormatOfParaProps(const CRtfParaProps& props)
         format.setLeftMargin(TwipsToUnits(props.m_nLeftTwips));
     if (!props.m_bBullet && props.m_nFirstTwips != 0)
         format.setTextIndent(TwipsToUnits(props.m_nFirstTwips));
-    // A hanging first line ("\\bullet\\tab text" by hand) tabs to the left
-    // indent, as word processors do, so its text lines up with the lines
-    // wrapped below it.
+    // A hanging first line (a bullet typed by hand, then a tab) tabs to the
+    // left indent, as word processors do, so that its text lines up with the
+    // lines wrapped below it. The layout measures tab stops from where the
+    // first line starts, the hanging width before the left indent.
     if (!props.m_bBullet && props.m_nFirstTwips < 0 && props.m_nLeftTwips > 0)
         format.setTabPositions(
-            {QTextOption::Tab(TwipsToUnits(props.m_nLeftTwips), QTextOption::LeftTab)});
+            {QTextOption::Tab(TwipsToUnits(-props.m_nFirstTwips), QTextOption::LeftTab)});
     if (props.m_nRightTwips != 0)
         format.setRightMargin(TwipsToUnits(props.m_nRightTwips));
     if (props.m_nBeforeTwips != 0)

@@ -382,7 +382,7 @@ void TestRtfReader::hangingIndentTabsToLeftIndent()
         ReadRtf(Wrap("\\pard\\li480\\fi-240 \\bullet\\tab one\\par\\pard\\li480 two\\par"), doc));
     const QList<QTextOption::Tab> hanging = doc.begin().blockFormat().tabPositions();
     QCOMPARE(hanging.size(), 1);
-    QCOMPARE(hanging.first().position, 32.0);
+    QCOMPARE(hanging.first().position, 16.0); // from the first line's start, at 16
     QCOMPARE(doc.begin().text(), u"\u2022\tone"_s);
     QVERIFY(doc.begin().next().blockFormat().tabPositions().isEmpty());
 }
