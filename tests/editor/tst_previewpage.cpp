@@ -1,4 +1,4 @@
-#include "LibraryFixture.h"
+#include "DocumentFixture.h"
 #include "RequireChild.h"
 #include "document/VitaforgeDoc.h"
 #include "editor/ContactInfoPage.h"
@@ -57,18 +57,8 @@ void TestPreviewPage::init()
     m_fixture->m_ui.m_professions.push_back(u"Registered Nurse"_s);
     QVERIFY(m_doc->OnNewDocument());
     // A contact the contact page accepts, so the Preview tab may be shown.
-    CContactInfo contact;
-    contact.FirstName = u"Ann"_s;
-    contact.LastName = u"Lee"_s;
-    contact.City = u"Dayton"_s;
-    contact.State = u"OH"_s;
-    contact.Zip = u"45402"_s;
-    contact.Phone1 = u"937"_s;
-    contact.Phone2 = u"555"_s;
-    contact.Phone3 = u"0101"_s;
-    contact.PhoneType = u"Cell"_s;
-    contact.Email = u"ann@example.com"_s;
-    m_doc->m_contact = contact;
+    m_doc->m_contact = SampleContact();
+    m_doc->m_contact.MiddleName.clear();
     m_view->OnInitialUpdate();
 }
 

@@ -13,19 +13,7 @@ namespace
 {
 CContactInfo Ann()
 {
-    CContactInfo contact;
-    contact.FirstName = u"Ann"_s;
-    contact.MiddleName = u"Marie"_s;
-    contact.LastName = u"Lee"_s;
-    contact.City = u"Dayton"_s;
-    contact.State = u"OH"_s;
-    contact.Zip = u"45402"_s;
-    contact.Phone1 = u"937"_s;
-    contact.Phone2 = u"555"_s;
-    contact.Phone3 = u"0101"_s;
-    contact.PhoneType = u"Cell"_s;
-    contact.Email = u"ann@example.com"_s;
-    return contact;
+    return SampleContact();
 }
 
 CExperienceItem Job(bool bCurrent, const QString& strState, const QStringList& duties)

@@ -19,6 +19,25 @@ public:
     }
 };
 
+// A complete contact record, as the contact page accepts it: Ann Marie Lee of
+// Dayton, OH.
+inline CContactInfo SampleContact()
+{
+    CContactInfo contact;
+    contact.FirstName = QStringLiteral("Ann");
+    contact.MiddleName = QStringLiteral("Marie");
+    contact.LastName = QStringLiteral("Lee");
+    contact.City = QStringLiteral("Dayton");
+    contact.State = QStringLiteral("OH");
+    contact.Zip = QStringLiteral("45402");
+    contact.Phone1 = QStringLiteral("937");
+    contact.Phone2 = QStringLiteral("555");
+    contact.Phone3 = QStringLiteral("0101");
+    contact.PhoneType = QStringLiteral("Cell");
+    contact.Email = QStringLiteral("ann@example.com");
+    return contact;
+}
+
 // Pages that hold what the test puts in them; a section left unset counts as
 // a page that was never loaded.
 class CFakePages : public IVitaforgePageQuery
