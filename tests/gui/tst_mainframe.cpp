@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPrinter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -37,6 +38,7 @@ private slots:
     void looksAreStoredAndRestored();
     void keepsMinimumSize();
     void fileCommandsDriveLifecycle();
+    void outputCommandsWriteTheResume();
     void closingAsksToSave();
     void droppedTemplateOpens();
     void reloadsSuggestionsWhenLibraryChanges();
@@ -98,6 +100,54 @@ void TestMainFrame::commandsCarryTextsAndPrompts()
     // Commands whose work comes later are there, and disabled.
     for (const int nCommand : {ID_PROFESSIONS_LIBRARY, ID_PROFESSIONS_EDITOR})
         QVERIFY(!frame->Command(nCommand)->isEnabled());
+}
+
+// The File menu's output commands are enabled, in order, and each writes
+// the résumé where its dialog says; Print with a cancelled dialog prints
+// nothing and says nothing.
+void TestMainFrame::outputCommandsWriteTheResume()
+{
+    const auto frame = MakeFrame();
+    QStringList items;
+    for (const QAction* pAction : frame->menuBar()->actions().at(0)->menu()->actions())
+        if (!pAction->isSeparator() && pAction->text().contains(u"..."_s))
+            items.append(pAction->text());
+    QCOMPARE(items.mid(2, 6),
+             (QStringList{u"Save &Resume..."_s, u"Export as PDF..."_s,
+                          u"Export as OpenDocument Text..."_s, u"Export as Plain Text..."_s,
+                          u"&Print...\tCtrl+P"_s, u"Print Preview..."_s}));
+
+    const std::pair<QAction*, QString> writers[] = {
+        {frame->Command(ID_FILE_SAVE_RESUME), u"r.rtf"_s},
+        {frame->findChild<QAction*>(u"exportPdfCommand"_s), u"r.pdf"_s},
+        {frame->findChild<QAction*>(u"exportOdtCommand"_s), u"r.odt"_s},
+        {frame->findChild<QAction*>(u"exportTextCommand"_s), u"r.txt"_s},
+    };
+    for (const auto& [pAction, strName] : writers)
+    {
+        QVERIFY(pAction && pAction->isEnabled());
+        m_fixture->m_ui.m_fileNames.push_back(m_fixture->Path(strName));
+        pAction->trigger();
+        QVERIFY2(QFileInfo(m_fixture->Path(strName)).size() > 0, qPrintable(strName));
+    }
+
+    // Whatever prints goes into a PDF file of the test's own.
+    const QString strPreviewPdf = m_fixture->Path(u"preview.pdf"_s);
+    m_fixture->m_ui.m_setUpPrinter = [&](QPrinter& printer)
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(strPreviewPdf);
+    };
+    m_fixture->m_ui.m_printAnswers.push_back(false);
+    QVERIFY(frame->Command(ID_FILE_PRINT)->isEnabled());
+    frame->Command(ID_FILE_PRINT)->trigger();
+    QAction* pPreview = frame->findChild<QAction*>(u"printPreviewCommand"_s);
+    QVERIFY(pPreview && pPreview->isEnabled());
+    pPreview->trigger();
+    QCOMPARE(m_fixture->m_ui.m_nPrintPreviews, 1);
+    QVERIFY(ReadFileBytes(strPreviewPdf).startsWith("%PDF"));
+    QVERIFY(m_fixture->m_ui.m_messages.isEmpty());
+    QCOMPARE(m_fixture->m_ui.m_nUnscripted, 0);
 }
 
 void TestMainFrame::toolBarHoldsStandardButtons()

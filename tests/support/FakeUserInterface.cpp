@@ -85,8 +85,14 @@ void CFakeUserInterface::ShowPrintPreview(QPrinter& printer,
                                           const std::function<void(QPrinter*)>& paint)
 {
     ++m_nPrintPreviews;
-    if (m_setUpPrinter)
-        m_setUpPrinter(printer);
+    // Without a printer set up by the test, painting would reach the
+    // machine's default printer.
+    if (!m_setUpPrinter)
+    {
+        ++m_nUnscripted;
+        return;
+    }
+    m_setUpPrinter(printer);
     paint(&printer);
 }
 

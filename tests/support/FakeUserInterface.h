@@ -37,7 +37,8 @@ public:
     bool BrowseForFolder(const QString& strTitle, QString& strFolder) override;
     bool ShowPrintDialog(QPrinter& printer) override;
     // Records the request, lets m_setUpPrinter set the printer up and paints
-    // once, as a preview window does when it opens.
+    // once, as a preview window does when it opens; without m_setUpPrinter it
+    // paints nothing and counts as unscripted.
     void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
     bool ChooseProfession(const QStringList& professions, QString& strChosen) override;
 
