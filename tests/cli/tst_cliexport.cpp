@@ -122,8 +122,7 @@ void TestCliExport::failures_data()
         << LoadString(IDS_DATABASE_NOT_FOUND) + u'\n' + LoadString(IDS_SETTINGS_CORRUPTED);
     QTest::newRow("no output") << with({tmpl}) << 2 << QString();
     QTest::newRow("no template") << with({u"-o"_s, out}) << 2 << QString();
-    QTest::newRow("unknown extension")
-        << with({tmpl, u"-o"_s, u"DOC"_s}) << 2 << QString();
+    QTest::newRow("unknown extension") << with({tmpl, u"-o"_s, u"DOC"_s}) << 2 << QString();
     QTest::newRow("unknown format")
         << with({tmpl, u"-o"_s, out, u"--format"_s, u"docx"_s}) << 2 << QString();
     QTest::newRow("two templates") << with({tmpl, tmpl, u"-o"_s, out}) << 2 << QString();
