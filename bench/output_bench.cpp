@@ -17,6 +17,7 @@
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -82,9 +83,17 @@ CFigures Measure(int nFactor, int nReps, const QString& strPdf)
 {
     CVitaforgeDoc doc;
     FillResume(doc, nFactor);
-    CResumeComposer composer;
+    // Each run composes with a composer of its own, as the program does; the
+    // document released afterwards is not timed.
+    auto pComposer = std::make_unique<CResumeComposer>();
     CFigures figures;
-    figures.composeMs = MedianMs(nReps, [&] { return ElapsedMs([&] { composer.Compose(doc); }); });
+    figures.composeMs = MedianMs(nReps,
+                                 [&]
+                                 {
+                                     pComposer = std::make_unique<CResumeComposer>();
+                                     return ElapsedMs([&] { pComposer->Compose(doc); });
+                                 });
+    const CResumeComposer& composer = *pComposer;
     QByteArray rtf;
     figures.rtfWriteMs =
         MedianMs(nReps, [&] { return ElapsedMs([&] { rtf = WriteRtf(composer.Document()); }); });

@@ -206,7 +206,10 @@ void CResumeComposer::AppendHeading(const QString& strTitle, const QString& strK
 }
 
 // Every item is one paragraph, so the bullets go on exactly the paragraphs of
-// the items, one-character items included.
+// the items, one-character items included. Adding a block to a list costs
+// time in proportion to the list's length, so a long section goes into lists
+// of at most kBlocksPerList paragraphs; bullets look the same whichever list
+// holds them.
 void CResumeComposer::MakeBulleted(int nFrom, int nTo)
 {
     QTextListFormat bullets;
@@ -216,7 +219,7 @@ void CResumeComposer::MakeBulleted(int nFrom, int nTo)
     for (QTextBlock block = m_document.findBlock(nFrom); block.isValid() && block.position() < nTo;
          block = block.next())
     {
-        if (pList)
+        if (pList && pList->count() < kBlocksPerList)
             pList->add(block);
         else
             pList = QTextCursor(block).createList(bullets);

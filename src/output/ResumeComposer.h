@@ -23,6 +23,8 @@ public:
     // The indent of bulleted text in the layout's units (pixels at 96 per
     // inch, which the layout scales to the device): 780 twips.
     static constexpr qreal kBulletTextIndent = 780.0 / 1440.0 * 96.0;
+    // The longest run of paragraphs one list holds (see MakeBulleted).
+    static constexpr int kBlocksPerList = 250;
 
     CResumeComposer();
 
