@@ -8,10 +8,10 @@
 #include "output/ResumeComposer.h"
 #include "output/ResumeFileName.h"
 #include "output/ResumePrinting.h"
+#include "platform/Clock.h"
 #include "product/Settings.h"
 #include "product/UserInterface.h"
 
-#include <QDateTime>
 #include <QDir>
 
 using namespace Qt::Literals::StringLiterals;
@@ -57,7 +57,7 @@ void CVitaforgeView::WithResume(const std::function<void(const QTextDocument&)>&
 bool CVitaforgeView::AskResumePath(EText title, EText filter, const QString& strExtension,
                                    QString& strPath)
 {
-    const QString strName = DefaultResumeFileName(m_doc.GetContact(), QDateTime::currentDateTime());
+    const QString strName = DefaultResumeFileName(m_doc.GetContact(), CurrentDateTime());
     CFileDialogRequest request;
     request.strTitle = LoadText(title);
     request.strFilter = LoadText(filter);

@@ -5,12 +5,12 @@
 #include "editor/PreviewPage.h"
 #include "editor/VitaforgePropertySheet.h"
 #include "editor/VitaforgeView.h"
+#include "platform/Clock.h"
 #include "product/Strings.h"
 #include "richtext/RtfReader.h"
 
 #include <QFile>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 
@@ -64,6 +64,7 @@ void TestPreviewPage::init()
 
 void TestPreviewPage::cleanup()
 {
+    SetFixedDateTime(QDateTime());
     m_view.reset();
     m_doc.reset();
     m_fixture.reset();
@@ -127,6 +128,7 @@ void TestPreviewPage::saveTakesPreviewEditsOnlyFromPreview()
 
 void TestPreviewPage::saveResumeAsksInResumeFolder()
 {
+    SetFixedDateTime(QDateTime(QDate(2026, 7, 4), QTime(15, 9, 30)));
     const QString strFolder = m_fixture->Path(u"Resumes"_s);
     CSettings::Instance().SetResumeFolder(strFolder);
     m_fixture->m_ui.m_fileNames.push_back(std::nullopt);
@@ -136,11 +138,7 @@ void TestPreviewPage::saveResumeAsksInResumeFolder()
     QCOMPARE(request.strTitle, u"Save Resume"_s);
     QCOMPARE(request.strFilter, u"Rich Text Format (*.rtf)"_s);
     QCOMPARE(request.strDefaultExt, u"rtf"_s);
-    static const QRegularExpression name(
-        uR"(^/Ann Lee \d\d-\d\d-\d{4} (0[1-9]|1[0-2])-[0-5]\d-[0-5]\d (AM|PM)$)"_s);
-    QVERIFY(request.strInitialPath.startsWith(strFolder));
-    QVERIFY2(name.match(request.strInitialPath.mid(strFolder.size())).hasMatch(),
-             qPrintable(request.strInitialPath));
+    QCOMPARE(request.strInitialPath, strFolder + u"/Ann Lee 07-04-2026 03-09-30 PM"_s);
 }
 
 void TestPreviewPage::cancelledSaveWritesNothing()
