@@ -1,7 +1,5 @@
 # The editor view: the tab sheet of the résumé's pages.
 target_sources(vitaforge_gui PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/KeptSectionPage.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/KeptSectionPage.h
     ${CMAKE_CURRENT_LIST_DIR}/PreviewPage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PreviewPage.h
     ${CMAKE_CURRENT_LIST_DIR}/VitaforgePropertySheet.cpp

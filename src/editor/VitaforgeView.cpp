@@ -2,7 +2,8 @@
 
 #include "document/VitaforgeDoc.h"
 #include "editor/ContactInfoPage.h"
-#include "editor/KeptSectionPage.h"
+#include "editor/EducationPage.h"
+#include "editor/ExperiencePage.h"
 #include "editor/ListBuilderPage.h"
 #include "editor/PreviewPage.h"
 #include "editor/VitaforgePropertySheet.h"
@@ -43,11 +44,8 @@ void CVitaforgeView::CreatePages()
                    listPage(IDS_TAB_PERSONAL_INFO, settings.GetPersonalKey(), false),
                    listPage(IDS_TAB_REFERENCES, settings.GetReferencesKey(), true)};
     GetReferencesPage()->SetShowTitle(false);
-    const QString strKept = tr("These entries are kept as they are and saved with the résumé.");
-    m_pEducationPage = new CKeptSectionPage(settings.GetEducationKey(), strKept,
-                                            &CKeptSectionPage::EducationLines, m_pSheet);
-    m_pExperiencePage = new CKeptSectionPage(settings.GetExperienceKey(), strKept,
-                                             &CKeptSectionPage::ExperienceLines, m_pSheet);
+    m_pEducationPage = new CEducationPage(m_pSheet);
+    m_pExperiencePage = new CExperiencePage(m_pSheet);
     m_pPreviewPage = new CPreviewPage(settings.GetPreviewKey(), m_pSheet);
 
     m_pSheet->AddPage(m_pContactPage, LoadCaption(IDD_CONTACT_INFO));
@@ -100,14 +98,12 @@ bool CVitaforgeView::ReadListSection(const QString& strKey, QString& strTitle, Q
     return pPage && pPage->ReadSection(strTitle, items);
 }
 
-// Education and experience are shown, not edited, here; the document keeps
-// its own entries for both.
-bool CVitaforgeView::ReadEducation(QString&, QList<CEducationItem>&)
+bool CVitaforgeView::ReadEducation(QString& strTitle, QList<CEducationItem>& items)
 {
-    return false;
+    return m_pEducationPage->ReadSection(strTitle, items);
 }
 
-bool CVitaforgeView::ReadExperience(QString&, QList<CExperienceItem>&)
+bool CVitaforgeView::ReadExperience(QString& strTitle, QList<CExperienceItem>& items)
 {
-    return false;
+    return m_pExperiencePage->ReadSection(strTitle, items);
 }

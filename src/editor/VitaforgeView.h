@@ -9,6 +9,8 @@
 #include <functional>
 
 class CContactInfoPage;
+class CEducationPage;
+class CExperiencePage;
 class CListBuilderPage;
 class CPreviewPage;
 class QTextDocument;
@@ -39,8 +41,8 @@ public:
     CListBuilderPage* GetSkillsPage() const { return m_listPages[2]; }
     CListBuilderPage* GetPersonalPage() const { return m_listPages[3]; }
     CListBuilderPage* GetReferencesPage() const { return m_listPages[4]; }
-    CVitaforgePage* GetEducationPage() const { return m_pEducationPage; }
-    CVitaforgePage* GetExperiencePage() const { return m_pExperiencePage; }
+    CEducationPage* GetEducationPage() const { return m_pEducationPage; }
+    CExperiencePage* GetExperiencePage() const { return m_pExperiencePage; }
     CPreviewPage* GetPreviewPage() const { return m_pPreviewPage; }
 
     // After a new or open: the pages take the new document.
@@ -75,7 +77,7 @@ private:
     CContactInfoPage* m_pContactPage = nullptr;
     // Objective, Summary, Skills, Personal, References.
     std::array<CListBuilderPage*, 5> m_listPages{};
-    CVitaforgePage* m_pEducationPage = nullptr;
-    CVitaforgePage* m_pExperiencePage = nullptr;
+    CEducationPage* m_pEducationPage = nullptr;
+    CExperiencePage* m_pExperiencePage = nullptr;
     CPreviewPage* m_pPreviewPage = nullptr;
 };

@@ -19,7 +19,7 @@ constexpr int kListFontPoints = 10;
 // texts that differ only in case in their exact order. Each text is folded
 // once, so the sort compares plain code units instead of folding case at
 // every comparison.
-QStringList UnchosenSuggestions(const QStringList& suggestions, const QStringList& chosen)
+QStringList SuggestionsLeftOver(const QStringList& suggestions, const QStringList& chosen)
 {
     QHash<QString, int> toCancel;
     for (const QString& strChosen : chosen)
@@ -115,8 +115,14 @@ void IVitaforgeViewPage::FillSuggestionLists(const QString& strTitle,
                                              QListWidget* pSuggestions, QListWidget* pChosen) const
 {
     FillSectionTitles(pCombo, strTitle);
-    FillListBox(pSuggestions, UnchosenSuggestions(suggestions, chosen));
+    FillListBox(pSuggestions, SuggestionsLeftOver(suggestions, chosen));
     FillListBox(pChosen, chosen);
+}
+
+QStringList IVitaforgeViewPage::UnchosenSuggestions(const QStringList& suggestions,
+                                                    const QStringList& chosen)
+{
+    return SuggestionsLeftOver(suggestions, chosen);
 }
 
 void IVitaforgeViewPage::ClearListBox(QListWidget* pList)

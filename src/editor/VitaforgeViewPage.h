@@ -33,6 +33,11 @@ public:
     void FillSuggestionLists(const QString& strTitle, const QStringList& suggestions,
                              const QStringList& chosen, QComboBox* pCombo,
                              QListWidget* pSuggestions, QListWidget* pChosen) const;
+    // The suggestions that the chosen items leave over, as FillSuggestionLists
+    // shows them: each chosen item cancels one equal suggestion, the rest in
+    // the order of a sorted list.
+    static QStringList UnchosenSuggestions(const QStringList& suggestions,
+                                           const QStringList& chosen);
     static void ClearListBox(QListWidget* pList);
     static void ClearComboBox(QComboBox* pCombo);
     // Empties the list, then appends the items in their order, in one step.

@@ -6,7 +6,10 @@ bool WriteFileAtomically(const QString& strPath, const QByteArray& bytes, QStrin
 {
     QSaveFile file(strPath);
     bool bOk = file.open(QIODevice::WriteOnly);
-    if (bOk && file.write(bytes) != bytes.size())
+    // A short write can hide in the file's buffer until it is flushed, and
+    // commit() does not report a flush that failed (the file would replace
+    // the old one cut short), so the flush is checked here.
+    if (bOk && (file.write(bytes) != bytes.size() || !file.flush()))
     {
         file.cancelWriting();
         bOk = false;

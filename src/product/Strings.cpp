@@ -231,6 +231,277 @@ QString LoadText(EText text)
         return u"OpenDocument Text (*.odt)"_s;
     case EText::TextFilter:
         return u"Plain Text (*.txt)"_s;
+    case EText::AddItemButton:
+        return u"Add Item..."_s;
+    case EText::EditItemButton:
+        return u"Edit Item..."_s;
+    case EText::DeleteItemButton:
+        return u"Delete Item"_s;
+    case EText::MoveItemUpTip:
+        return u"Move item up"_s;
+    case EText::MoveItemDownTip:
+        return u"Move item down"_s;
+    case EText::AddItemCaption:
+        return u"Add Item"_s;
+    case EText::EditItemCaption:
+        return u"Edit Item"_s;
+    case EText::AddButton:
+        return u"Add"_s;
+    case EText::SaveButton:
+        return u"Save"_s;
+    case EText::CancelButton:
+        return u"Cancel"_s;
+    case EText::YearOfGraduationLabel:
+        return u"Year of Graduation:"_s;
+    case EText::DegreeSubjectLabel:
+        return u"Degree/Subject:"_s;
+    case EText::SchoolCollegeLabel:
+        return u"School/College:"_s;
+    case EText::CountryLabel:
+        return u"Country:"_s;
+    case EText::CountryNames:
+        return u"United States\n"
+               u"Afghanistan\n"
+               u"Albania\n"
+               u"Algeria\n"
+               u"Andorra\n"
+               u"Angola\n"
+               u"Antigua and Barbuda\n"
+               u"Argentina\n"
+               u"Armenia\n"
+               u"Australia\n"
+               u"Austria\n"
+               u"Azerbaijan\n"
+               u"Bahamas, The\n"
+               u"Bahrain\n"
+               u"Bangladesh\n"
+               u"Barbados\n"
+               u"Belarus\n"
+               u"Belgium\n"
+               u"Belize\n"
+               u"Benin\n"
+               u"Bhutan\n"
+               u"Bolivia\n"
+               u"Bosnia and Herzegovina\n"
+               u"Botswana\n"
+               u"Brazil\n"
+               u"Brunei\n"
+               u"Bulgaria\n"
+               u"Burkina Faso\n"
+               u"Burma\n"
+               u"Burundi\n"
+               u"Cambodia\n"
+               u"Cameroon\n"
+               u"Canada\n"
+               u"Cape Verde\n"
+               u"Central African Republic\n"
+               u"Chad\n"
+               u"Chile\n"
+               u"China\n"
+               u"Colombia\n"
+               u"Comoros\n"
+               u"Congo, Democratic Republic of the\n"
+               u"Costa Rica\n"
+               u"Cote d'Ivoire\n"
+               u"Croatia\n"
+               u"Cuba\n"
+               u"Cyprus\n"
+               u"Czech Republic\n"
+               u"Denmark\n"
+               u"Djibouti\n"
+               u"Dominica\n"
+               u"Dominican Republic\n"
+               u"East Timor\n"
+               u"Ecuador\n"
+               u"Egypt\n"
+               u"El Salvador\n"
+               u"Equatorial Guinea\n"
+               u"Eritrea\n"
+               u"Estonia\n"
+               u"Ethiopia\n"
+               u"Fiji\n"
+               u"Finland\n"
+               u"France\n"
+               u"Gabon\n"
+               u"Gambia, The\n"
+               u"Georgia\n"
+               u"Germany\n"
+               u"Ghana\n"
+               u"Greece\n"
+               u"Grenada\n"
+               u"Guatemala\n"
+               u"Guinea\n"
+               u"Guinea-Bissau\n"
+               u"Guyana\n"
+               u"Haiti\n"
+               u"Holy See\n"
+               u"Honduras\n"
+               u"Hong Kong\n"
+               u"Hungary\n"
+               u"Iceland\n"
+               u"India\n"
+               u"Indonesia\n"
+               u"Iran\n"
+               u"Iraq\n"
+               u"Ireland\n"
+               u"Israel\n"
+               u"Italy\n"
+               u"Jamaica\n"
+               u"Japan\n"
+               u"Jordan\n"
+               u"Kazakhstan\n"
+               u"Kenya\n"
+               u"Kiribati\n"
+               u"Kosovo\n"
+               u"Kuwait\n"
+               u"Kyrgyzstan\n"
+               u"Laos\n"
+               u"Latvia\n"
+               u"Lebanon\n"
+               u"Lesotho\n"
+               u"Liberia\n"
+               u"Libya\n"
+               u"Liechtenstein\n"
+               u"Lithuania\n"
+               u"Luxembourg\n"
+               u"Macau\n"
+               u"Macedonia\n"
+               u"Madagascar\n"
+               u"Malawi\n"
+               u"Malaysia\n"
+               u"Maldives\n"
+               u"Mali\n"
+               u"Malta\n"
+               u"Marshall Islands\n"
+               u"Mauritania\n"
+               u"Mauritius\n"
+               u"Mexico\n"
+               u"Micronesia\n"
+               u"Moldova\n"
+               u"Monaco\n"
+               u"Mongolia\n"
+               u"Montenegro\n"
+               u"Morocco\n"
+               u"Mozambique\n"
+               u"Namibia\n"
+               u"Nauru\n"
+               u"Nepal\n"
+               u"Netherlands\n"
+               u"Netherlands Antilles\n"
+               u"New Zealand\n"
+               u"Nicaragua\n"
+               u"Niger\n"
+               u"Nigeria\n"
+               u"North Korea\n"
+               u"Norway\n"
+               u"Oman\n"
+               u"Pakistan\n"
+               u"Palau\n"
+               u"Palestinian Territories\n"
+               u"Panama\n"
+               u"Papua New Guinea\n"
+               u"Paraguay\n"
+               u"Peru\n"
+               u"Philippines\n"
+               u"Poland\n"
+               u"Portugal\n"
+               u"Qatar\n"
+               u"Romania\n"
+               u"Russia\n"
+               u"Rwanda\n"
+               u"Saint Kitts and Nevis\n"
+               u"Saint Lucia\n"
+               u"Saint Vincent and the Grenadines\n"
+               u"Samoa\n"
+               u"San Marino\n"
+               u"Sao Tome and Principe\n"
+               u"Saudi Arabia\n"
+               u"Senegal\n"
+               u"Serbia\n"
+               u"Seychelles\n"
+               u"Sierra Leone\n"
+               u"Singapore\n"
+               u"Slovakia\n"
+               u"Slovenia\n"
+               u"Solomon Islands\n"
+               u"Somalia\n"
+               u"South Africa\n"
+               u"South Korea\n"
+               u"South Sudan\n"
+               u"Spain\n"
+               u"Sri Lanka\n"
+               u"Sudan\n"
+               u"Suriname\n"
+               u"Swaziland\n"
+               u"Sweden\n"
+               u"Switzerland\n"
+               u"Syria\n"
+               u"Taiwan\n"
+               u"Tajikistan\n"
+               u"Tanzania\n"
+               u"Thailand\n"
+               u"Timor-Leste\n"
+               u"Togo\n"
+               u"Tonga\n"
+               u"Trinidad and Tobago\n"
+               u"Tunisia\n"
+               u"Turkey\n"
+               u"Turkmenistan\n"
+               u"Tuvalu\n"
+               u"Uganda\n"
+               u"Ukraine\n"
+               u"United Arab Emirates\n"
+               u"United Kingdom\n"
+               u"United States\n"
+               u"Uruguay\n"
+               u"Uzbekistan\n"
+               u"Vanuatu\n"
+               u"Venezuela\n"
+               u"Vietnam\n"
+               u"Yemen\n"
+               u"Zambia\n"
+               u"Zimbabwe"_s;
+    case EText::EnterYearOfGraduation:
+        return u"  Please enter Year of Graduation."_s;
+    case EText::EnterDegreeSubject:
+        return u"  Please enter Degree/Subject."_s;
+    case EText::EnterSchoolCollege:
+        return u"  Please enter School/College."_s;
+    case EText::EnterCity:
+        return u"  Please enter City."_s;
+    case EText::EnterState:
+        return u"  Please enter State."_s;
+    case EText::EnterZip:
+        return u"  Please enter Zip."_s;
+    case EText::EnterCountry:
+        return u"  Please enter Country."_s;
+    case EText::MonthNames:
+        return u"January\nFebruary\nMarch\nApril\nMay\nJune\nJuly\nAugust\nSeptember\n"
+               u"October\nNovember\nDecember"_s;
+    case EText::PresentEnd:
+        return u"Present"_s;
+    case EText::StartDateLabel:
+        return u"Start Date:"_s;
+    case EText::CurrentEmployerLabel:
+        return u"Current Employer:"_s;
+    case EText::EndDateLabel:
+        return u"End Date:"_s;
+    case EText::ProfessionLabel:
+        return u"Profession:"_s;
+    case EText::PositionLabel:
+        return u"Position:"_s;
+    case EText::CompanyLabel:
+        return u"Company:"_s;
+    case EText::DutiesGroup:
+        return u"Duties"_s;
+    case EText::EnterStartDate:
+        return u"  Please enter Start Date."_s;
+    case EText::EnterEndDate:
+        return u"  Please enter End Date."_s;
+    case EText::EnterPosition:
+        return u"  Please enter Position."_s;
+    case EText::EnterCompany:
+        return u"  Please enter Company."_s;
     }
     return QString();
 }

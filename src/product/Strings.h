@@ -156,6 +156,41 @@ enum class EText
     PdfFilter,             // "PDF Document (*.pdf)"
     OdtFilter,             // "OpenDocument Text (*.odt)"
     TextFilter,            // "Plain Text (*.txt)"
+    AddItemButton,         // "Add Item..." on the education and experience pages
+    EditItemButton,        // "Edit Item..."
+    DeleteItemButton,      // "Delete Item"
+    MoveItemUpTip,         // "Move item up": tooltip of the up button
+    MoveItemDownTip,       // "Move item down": tooltip of the down button
+    AddItemCaption,        // "Add Item": caption of an item dialog that adds
+    EditItemCaption,       // "Edit Item": caption of an item dialog that edits
+    AddButton,             // "Add": OK button of an item dialog that adds
+    SaveButton,            // "Save": OK button of an item dialog that edits
+    CancelButton,          // "Cancel"
+    YearOfGraduationLabel, // "Year of Graduation:"
+    DegreeSubjectLabel,    // "Degree/Subject:"
+    SchoolCollegeLabel,    // "School/College:"
+    CountryLabel,          // "Country:"
+    CountryNames,          // the countries after "--", one a line, "United States" first
+    EnterYearOfGraduation, // "  Please enter Year of Graduation."
+    EnterDegreeSubject,    // "  Please enter Degree/Subject."
+    EnterSchoolCollege,    // "  Please enter School/College."
+    EnterCity,             // "  Please enter City."
+    EnterState,            // "  Please enter State."
+    EnterZip,              // "  Please enter Zip."
+    EnterCountry,          // "  Please enter Country."
+    MonthNames,            // "January" to "December", one a line
+    PresentEnd,            // "Present": the end of a job the person still holds
+    StartDateLabel,        // "Start Date:"
+    CurrentEmployerLabel,  // "Current Employer:"
+    EndDateLabel,          // "End Date:"
+    ProfessionLabel,       // "Profession:"
+    PositionLabel,         // "Position:"
+    CompanyLabel,          // "Company:"
+    DutiesGroup,           // "Duties": the group of a job's duty lists
+    EnterStartDate,        // "  Please enter Start Date."
+    EnterEndDate,          // "  Please enter End Date."
+    EnterPosition,         // "  Please enter Position."
+    EnterCompany,          // "  Please enter Company."
 };
 
 QString LoadText(EText text);

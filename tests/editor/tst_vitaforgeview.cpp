@@ -2,21 +2,29 @@
 #include "LibraryFixture.h"
 #include "RequireChild.h"
 #include "document/VitaforgeDoc.h"
+#include "editor/AddEditEducationDlg.h"
 #include "editor/ContactInfoPage.h"
+#include "editor/EducationPage.h"
+#include "editor/ExperiencePage.h"
 #include "editor/ListBuilderPage.h"
+#include "editor/PreviewPage.h"
 #include "editor/VitaforgePropertySheet.h"
 #include "editor/VitaforgeView.h"
 #include "editor/controls/ItemDragData.h"
 #include "editor/controls/OLEDragAndDropListBox.h"
 #include "product/Strings.h"
+#include "professions/XmlProfessionsReader.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
+#include <QTreeWidget>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -32,7 +40,7 @@ private slots:
     void openBringsContactToFront();
     void incompleteContactCannotBeLeft();
     void updateRefreshesLoadedListPages();
-    void keptSectionsSurviveSave();
+    void educationAndExperienceFromPages();
     void editedTemplateReopensTheSame();
 
 private:
@@ -165,8 +173,8 @@ void TestVitaforgeView::openBringsContactToFront()
     QCOMPARE(pSheet->currentIndex(), 3);
     QVERIFY(m_view->ReadListSection(u"Skills"_s, strTitle, items));
     QCOMPARE(items, (QStringList{u"Triage"_s, u"Wound care"_s}));
-    for (const CVitaforgePage* pPage :
-         {static_cast<CVitaforgePage*>(m_view->GetSkillsPage()), m_view->GetEducationPage()})
+    for (const CVitaforgePage* pPage : {static_cast<CVitaforgePage*>(m_view->GetSkillsPage()),
+                                        static_cast<CVitaforgePage*>(m_view->GetEducationPage())})
         QCOMPARE(pPage->m_pDoc, m_doc.get());
 }
 
@@ -231,7 +239,10 @@ void TestVitaforgeView::updateRefreshesLoadedListPages()
 }
 
 // Sections that are shown here but not edited are saved as they were read.
-void TestVitaforgeView::keptSectionsSurviveSave()
+// Education and experience come from their pages once loaded: a degree added
+// and a job deleted through the pages are what the save, and the preview,
+// see; reopened, the template holds the same.
+void TestVitaforgeView::educationAndExperienceFromPages()
 {
     CVitaforgeDoc source;
     source.m_profession = u"Registered Nurse"_s;
@@ -242,26 +253,71 @@ void TestVitaforgeView::keptSectionsSurviveSave()
     job.Profession = u"Registered Nurse"_s;
     job.Position = u"Charge Nurse"_s;
     job.Company = u"Mercy Hospital"_s;
+    job.StartDateMonth = u"May"_s;
     job.StartDateYear = u"2020"_s;
     job.Current = true;
     job.Duties = {u"Led a team of six"_s};
-    source.m_experience = {u"Experience"_s, {job}};
-    const QString strPath = SaveTemplate(source, u"kept.vft"_s);
-    QVERIFY(m_doc->OpenDocument(strPath));
+    CExperienceItem oldJob = job;
+    oldJob.Position = u"Staff Nurse"_s;
+    oldJob.Current = false;
+    source.m_experience = {u"Experience"_s, {job, oldJob}};
+    // A degree new to the library is learned into it: a copy of the fixture.
+    const QString strLibrary = Path(u"library.xml"_s);
+    QVERIFY(QFile::copy(FixturePath(u"library-small.xml"_s), strLibrary));
+    QFile::setPermissions(strLibrary, QFile::ReadOwner | QFile::WriteOwner);
+    CLibraryFixture::UseLibrary(strLibrary);
+    QVERIFY(m_fixture->LoadSettings());
+    QVERIFY(m_doc->OpenDocument(SaveTemplate(source, u"jobs.vft"_s)));
+    FillRequiredContact();
 
-    m_doc->m_contact.FirstName = u"Ann"_s; // anything the view holds is read back on save
+    CEducationPage* pEducation = m_view->GetEducationPage();
     m_view->GetSheet()->ActivatePage(4);
-    QCOMPARE(Texts(Find<QListWidget>(m_view->GetEducationPage(), u"entryList"_s)),
-             QStringList{u"2019, BSN, State University, Salem, OR, USA"_s});
+    QCOMPARE(Texts(Find<QListWidget>(pEducation, u"entryList"_s)),
+             QStringList{CEducationPage::FormatEducationItem(source.m_education.Items[0])});
+    const CEducationItem added{2023,    u"MSN"_s,   u"Ohio State"_s, u"Columbus"_s,
+                               u"OH"_s, u"43210"_s, u"USA"_s};
+    pEducation->SetDialogRunner(
+        [&](CAddEditEducationDlg& dlg)
+        {
+            dlg.m_year = QString::number(added.Year);
+            dlg.m_degree = added.Degree;
+            dlg.m_school = added.School;
+            dlg.m_city = added.City;
+            dlg.m_state = added.State;
+            dlg.m_zip = added.Zip;
+            dlg.m_country = added.Country;
+            return true;
+        });
+    pEducation->OnAddItem();
+
     m_view->GetSheet()->ActivatePage(5);
-    QCOMPARE(Texts(Find<QListWidget>(m_view->GetExperiencePage(), u"entryList"_s)),
-             QStringList{u"Charge Nurse, Mercy Hospital, 2020"_s});
+    QTreeWidget* pTree = Find<QTreeWidget>(m_view->GetExperiencePage(), u"experienceTree"_s);
+    QCOMPARE(pTree->topLevelItemCount(), 2);
+    pTree->setCurrentItem(pTree->topLevelItem(1));
+    Find<QPushButton>(m_view->GetExperiencePage(), u"deleteItemButton"_s)->click();
+    QCOMPARE(pTree->topLevelItemCount(), 1);
+
+    CEducationSection education;
+    QVERIFY(m_view->ReadEducation(education.Title, education.Items));
+    QCOMPARE(education.Items.size(), 2);
+    QCOMPARE(education.Items[1], added);
+    m_view->GetSheet()->ActivatePage(m_view->GetSheet()->count() - 1);
+    const QString strPreview =
+        Find<QTextEdit>(m_view->GetPreviewPage(), u"previewEdit"_s)->toPlainText();
+    QVERIFY(strPreview.contains(u"2023\t MSN, Ohio State"_s));
+    QVERIFY(!strPreview.contains(u"Staff Nurse"_s));
 
     QVERIFY(m_doc->SaveDocument(Path(u"again.vft"_s)));
     CVitaforgeDoc reread;
     QVERIFY(reread.OpenDocument(Path(u"again.vft"_s)));
-    QCOMPARE(reread.m_education, source.m_education);
-    QCOMPARE(reread.m_experience, source.m_experience);
+    QCOMPARE(reread.m_education.Items, education.Items);
+    QCOMPARE(reread.m_experience.Items, QList<CExperienceItem>{job});
+    CXmlProfessionsReader library;
+    QStringList degrees;
+    QStringList schools;
+    QVERIFY(library.Open(strLibrary) && library.GetDegrees(degrees) && library.GetSchools(schools));
+    QVERIFY(degrees.contains(u"MSN"_s));
+    QVERIFY(schools.contains(u"Ohio State"_s));
 }
 
 // A résumé made through the pages (typing, buttons, double click, Enter, a

@@ -1,0 +1,238 @@
+// The experience dialog's controls: the dates and the place of the job in
+// the upper group, the duty lists in the "Duties" group, OK and Cancel below.
+#include "editor/AddEditExperienceDlg.h"
+#include "editor/CountryList.h"
+#include "editor/StateList.h"
+#include "editor/controls/OLEDragAndDropListBox.h"
+#include "product/Strings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace
+{
+// Widths of the template's fields in pixels (its dialog units at the usual
+// dialog font, one unit 1.5 pixels wide).
+constexpr int kMonthWidth = 82;
+constexpr int kYearWidth = 57;
+constexpr int kWideFieldWidth = 243;
+constexpr int kCityWidth = 186;
+constexpr int kStateWidth = 60;
+constexpr int kZipWidth = 60;
+// The duty lists' panel, the "Duties" group less its frame.
+constexpr int kDutyPanelWidth = 750;
+constexpr int kDutyPanelHeight = 360;
+
+QLabel* NewLabel(QWidget* pParent, const QString& strName, const QString& strText)
+{
+    auto* pLabel = new QLabel(strText, pParent);
+    pLabel->setObjectName(strName);
+    return pLabel;
+}
+
+// Required fields are marked with a star in pure red.
+QLabel* NewStar(QWidget* pParent, const QString& strName)
+{
+    QLabel* pStar = NewLabel(pParent, strName, LoadText(EText::RequiredStar));
+    QPalette palette = pStar->palette();
+    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    pStar->setPalette(palette);
+    return pStar;
+}
+
+// Star (if any) and label right-aligned in the first column, the fields
+// left-aligned in the second; the label's mnemonic goes to the first field.
+void AddRow(QGridLayout* pGrid, int nRow, QLabel* pStar, QLabel* pLabel,
+            const QList<QWidget*>& fields)
+{
+    auto* pCaption = new QHBoxLayout;
+    pCaption->addStretch();
+    if (pStar)
+        pCaption->addWidget(pStar);
+    pCaption->addWidget(pLabel);
+    auto* pFields = new QHBoxLayout;
+    for (QWidget* pField : fields)
+        pFields->addWidget(pField);
+    pFields->addStretch();
+    pGrid->addLayout(pCaption, nRow, 0);
+    pGrid->addLayout(pFields, nRow, 1);
+    pLabel->setBuddy(fields.first());
+}
+
+QToolButton* NewImageButton(QWidget* pParent, const QString& strName, QStyle::StandardPixmap icon)
+{
+    auto* pButton = new QToolButton(pParent);
+    pButton->setObjectName(strName);
+    pButton->setIcon(pParent->style()->standardIcon(icon));
+    pButton->setAutoRaise(true);
+    pButton->setEnabled(false);
+    pButton->setFixedSize(24, 22);
+    return pButton;
+}
+} // namespace
+
+void CAddEditExperienceDlg::CreateControls()
+{
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(CreateDatesAndPlace());
+    pLayout->addWidget(CreateDuties(), 1);
+    pLayout->addLayout(CreateButtonRow());
+    pLayout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QComboBox* CAddEditExperienceDlg::NewList(const QString& strName, int nMinWidth)
+{
+    auto* pCombo = new QComboBox(this);
+    pCombo->setObjectName(strName);
+    pCombo->setMinimumWidth(nMinWidth);
+    return pCombo;
+}
+
+QLineEdit* CAddEditExperienceDlg::NewEdit(const QString& strName, int nMinWidth)
+{
+    auto* pEdit = new QLineEdit(this);
+    pEdit->setObjectName(strName);
+    pEdit->setMinimumWidth(nMinWidth);
+    return pEdit;
+}
+
+// Dates on the left, profession, position, company and place on the right,
+// in the order the Tab key follows.
+QWidget* CAddEditExperienceDlg::CreateDatesAndPlace()
+{
+    auto* pGroup = new QGroupBox(this);
+    pGroup->setObjectName(u"jobGroup"_s);
+    auto* pDates = new QGridLayout;
+    m_pStartMonth = NewList(u"startMonthCombo"_s, kMonthWidth);
+    m_pStartYear = NewList(u"startYearCombo"_s, kYearWidth);
+    AddRow(pDates, 0, NewStar(this, u"startDateStar"_s),
+           NewLabel(this, u"startDateLabel"_s, LoadText(EText::StartDateLabel)),
+           {m_pStartMonth, m_pStartYear});
+    m_pCurrentCheck = new QCheckBox(LoadText(EText::CurrentEmployerLabel), this);
+    m_pCurrentCheck->setObjectName(u"currentCheck"_s);
+    m_pCurrentCheck->setLayoutDirection(Qt::RightToLeft); // the text on the left
+    pDates->addWidget(m_pCurrentCheck, 1, 0, 1, 2, Qt::AlignLeft);
+    m_pEndMonth = NewList(u"endMonthCombo"_s, kMonthWidth);
+    m_pEndYear = NewList(u"endYearCombo"_s, kYearWidth);
+    AddRow(pDates, 2, nullptr, NewLabel(this, u"endDateLabel"_s, LoadText(EText::EndDateLabel)),
+           {m_pEndMonth, m_pEndYear});
+    pDates->setRowStretch(3, 1);
+
+    auto* pPlace = new QGridLayout;
+    m_pProfession = NewList(u"professionCombo"_s, kWideFieldWidth);
+    AddRow(pPlace, 0, NewStar(this, u"professionStar"_s),
+           NewLabel(this, u"professionLabel"_s, LoadText(EText::ProfessionLabel)), {m_pProfession});
+    m_pPositionEdit = NewEdit(u"positionEdit"_s, kWideFieldWidth);
+    AddRow(pPlace, 1, NewStar(this, u"positionStar"_s),
+           NewLabel(this, u"positionLabel"_s, LoadText(EText::PositionLabel)), {m_pPositionEdit});
+    m_pCompanyEdit = NewEdit(u"companyEdit"_s, kWideFieldWidth);
+    AddRow(pPlace, 2, NewStar(this, u"companyStar"_s),
+           NewLabel(this, u"companyLabel"_s, LoadText(EText::CompanyLabel)), {m_pCompanyEdit});
+    m_pCityEdit = NewEdit(u"cityEdit"_s, kCityWidth);
+    m_pStateCombo = NewList(u"stateCombo"_s, kStateWidth);
+    FillStateList(m_pStateCombo);
+    m_pZipEdit = NewEdit(u"zipEdit"_s, kZipWidth);
+    AddRow(pPlace, 3, NewStar(this, u"cityStar"_s),
+           NewLabel(this, u"cityStateZipLabel"_s, LoadText(EText::ContactCityStateZip)),
+           {m_pCityEdit, m_pStateCombo, m_pZipEdit});
+    m_pCountryCombo = NewList(u"countryCombo"_s, kWideFieldWidth);
+    FillCountryList(m_pCountryCombo);
+    AddRow(pPlace, 4, NewStar(this, u"countryStar"_s),
+           NewLabel(this, u"countryLabel"_s, LoadText(EText::CountryLabel)), {m_pCountryCombo});
+
+    auto* pRow = new QHBoxLayout(pGroup);
+    pRow->addLayout(pDates);
+    pRow->addStretch();
+    pRow->addLayout(pPlace);
+    return pGroup;
+}
+
+// The duty lists and their four buttons sit on a panel that the pair lays
+// out whenever the panel's size changes.
+QWidget* CAddEditExperienceDlg::CreateDuties()
+{
+    auto* pGroup = new QGroupBox(LoadText(EText::DutiesGroup), this);
+    pGroup->setObjectName(u"dutiesGroup"_s);
+    m_pDutyPanel = new QWidget(pGroup);
+    m_pDutyPanel->setObjectName(u"dutyPanel"_s);
+    m_pDutyPanel->setMinimumSize(kDutyPanelWidth, kDutyPanelHeight);
+    m_pSuggestions = new COLEDragAndDropListBox(m_pDutyPanel);
+    m_pSuggestions->setObjectName(u"suggestionList"_s);
+    m_pAddButton = NewImageButton(m_pDutyPanel, u"addButton"_s, QStyle::SP_ArrowDown);
+    m_pRemoveButton = NewImageButton(m_pDutyPanel, u"removeButton"_s, QStyle::SP_ArrowUp);
+    m_pChosen = new COLEDragAndDropListBox(m_pDutyPanel);
+    m_pChosen->setObjectName(u"chosenList"_s);
+    m_pUpButton = NewImageButton(m_pDutyPanel, u"upButton"_s, QStyle::SP_ArrowUp);
+    m_pDownButton = NewImageButton(m_pDutyPanel, u"downButton"_s, QStyle::SP_ArrowDown);
+    auto* pLayout = new QVBoxLayout(pGroup);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->addWidget(m_pDutyPanel);
+
+    m_dutyPair.m_pOwner = m_pDutyPanel;
+    m_dutyPair.m_pSuggestions = m_pSuggestions;
+    m_dutyPair.m_pChosen = m_pChosen;
+    m_dutyPair.m_pAddButton = m_pAddButton;
+    m_dutyPair.m_pRemoveButton = m_pRemoveButton;
+    m_dutyPair.m_pUpButton = m_pUpButton;
+    m_dutyPair.m_pDownButton = m_pDownButton;
+    m_dutyPair.m_bOneItemOnly = false;
+    m_dutyPair.m_bShowTitle = false;
+    m_pDutyPanel->installEventFilter(this);
+    return pGroup;
+}
+
+QLayout* CAddEditExperienceDlg::CreateButtonRow()
+{
+    m_pOkButton = new QPushButton(m_okText, this);
+    m_pOkButton->setObjectName(u"okButton"_s);
+    m_pOkButton->setDefault(true);
+    m_pCancelButton = new QPushButton(LoadText(EText::CancelButton), this);
+    m_pCancelButton->setObjectName(u"cancelButton"_s);
+    auto* pRow = new QHBoxLayout;
+    pRow->addStretch();
+    pRow->addWidget(m_pOkButton);
+    pRow->addWidget(m_pCancelButton);
+    return pRow;
+}
+
+void CAddEditExperienceDlg::Connect()
+{
+    connect(m_pCurrentCheck, &QCheckBox::clicked, this, &CAddEditExperienceDlg::OnCurrentClicked);
+    connect(m_pProfession, &QComboBox::currentIndexChanged, this,
+            &CAddEditExperienceDlg::OnProfessionChanged);
+    connect(m_pSuggestions, &QListWidget::itemSelectionChanged, this,
+            &CAddEditExperienceDlg::UpdateAddButton);
+    connect(m_pChosen, &QListWidget::itemSelectionChanged, this,
+            [this] { m_dutyPair.UpdateChosenButtons(); });
+    for (COLEDragAndDropListBox* pList : {m_pSuggestions, m_pChosen})
+        connect(pList, &COLEDragAndDropListBox::SelectionChangedByDrag, this,
+                [this]
+                {
+                    UpdateAddButton();
+                    m_dutyPair.UpdateChosenButtons();
+                });
+    const auto run = [this](void (CSuggestionListPair::*pMove)())
+    { return [this, pMove] { (m_dutyPair.*pMove)(); }; };
+    connect(m_pAddButton, &QToolButton::clicked, this, run(&CSuggestionListPair::AddSelected));
+    connect(m_pRemoveButton, &QToolButton::clicked, this,
+            run(&CSuggestionListPair::RemoveSelected));
+    connect(m_pUpButton, &QToolButton::clicked, this, run(&CSuggestionListPair::MoveUp));
+    connect(m_pDownButton, &QToolButton::clicked, this, run(&CSuggestionListPair::MoveDown));
+    connect(m_pSuggestions, &QListWidget::itemDoubleClicked, this,
+            run(&CSuggestionListPair::AddSelected));
+    connect(m_pChosen, &QListWidget::itemDoubleClicked, this,
+            run(&CSuggestionListPair::RemoveSelected));
+    connect(m_pOkButton, &QPushButton::clicked, this, &CAddEditExperienceDlg::OnOK);
+    connect(m_pCancelButton, &QPushButton::clicked, this, &CAddEditExperienceDlg::reject);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "document/ExperienceSection.h"
+#include "editor/VitaforgePage.h"
+
+#include <functional>
+
+class CAddEditExperienceDlg;
+enum class EText;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The Experience page: the section title and the jobs as a two-level tree,
+// one top-level item per job with its duties as children. Jobs are added and
+// edited in CAddEditExperienceDlg; jobs and single duties are deleted and
+// moved up and down in the tree. Every change marks the résumé modified.
+//
+// Invariant: top-level item i shows m_items[i], and its children are the
+// texts of m_items[i].Duties in order.
+class CExperiencePage : public CVitaforgePage
+{
+    Q_OBJECT
+
+public:
+    // Runs a prepared dialog modally; true when it ended with OK.
+    using DialogRunner = std::function<bool(CAddEditExperienceDlg&)>;
+
+    explicit CExperiencePage(QWidget* pParent = nullptr);
+
+    // The first activation loads the section from the document.
+    bool OnSetActive() override;
+    // The title and a copy of the jobs; false, outputs untouched, while the
+    // page is not loaded.
+    bool ReadSection(QString& strTitle, QList<CExperienceItem>& items) const;
+
+    // "MONTH YEAR - MONTH YEAR, POSITION, COMPANY, CITY, STATE ZIP, COUNTRY";
+    // "Present" ends a current job; the state "--" is left out with its blank.
+    static QString FormatExperienceItem(const CExperienceItem& item);
+    // Adds a job's tree item after pInsertAfter (a job; null: at the end),
+    // collapsed, with its duties as children in order.
+    void InsertExperienceItem(const CExperienceItem& item, QTreeWidgetItem* pInsertAfter = nullptr);
+
+    // How the add and edit flows run their dialog; tests replace it.
+    DialogRunner m_runDialog;
+
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
+
+private:
+    void CreateControls();
+    QToolButton* NewMoveButton(const QString& strName, EText tip);
+    QPushButton* NewButton(const QString& strName, const QString& strText);
+    void Connect();
+    void Load();
+    void UpdateButtons();
+    QTreeWidgetItem* Selected() const;
+    void Select(QTreeWidgetItem* pItem);
+    int JobIndex(const QTreeWidgetItem* pJob) const;
+    void SetDuties(QTreeWidgetItem* pJob, const QStringList& duties);
+
+    void OnAdd();
+    void OnEdit();
+    void OnDelete();
+    void OnMoveUp();
+    void OnMoveDown();
+    void MoveDuty(QTreeWidgetItem* pDuty, int nStep);
+    void MoveJob(QTreeWidgetItem* pJob, int nStep);
+
+    QLabel* m_pTitleLabel = nullptr;
+    QComboBox* m_pTitleCombo = nullptr;
+    QPushButton* m_pAddButton = nullptr;
+    QPushButton* m_pEditButton = nullptr;
+    QPushButton* m_pDeleteButton = nullptr;
+    QToolButton* m_pUpButton = nullptr;
+    QToolButton* m_pDownButton = nullptr;
+    QTreeWidget* m_pTree = nullptr;
+    QList<CExperienceItem> m_items;
+};
