@@ -4,6 +4,7 @@
 #include "editor/AddEditEducationDlg.h"
 #include "editor/ContactBlockLayout.h"
 #include "editor/EducationPageLayout.h"
+#include "editor/TitleRow.h"
 #include "editor/controls/ExListBox.h"
 #include "product/Settings.h"
 #include "product/Strings.h"
@@ -282,20 +283,15 @@ void CEducationPage::PlaceTemplateControls()
                      UnitsToPixelsX(rcUnits.width()), UnitsToPixelsY(rcUnits.height()));
     };
     const QList<std::pair<QWidget*, QRect>> places = {
-        {m_pTitleLabel, kTitleLabelUnits},
-        {m_pAddButton, kAddUnits},
-        {m_pEditButton, kEditUnits},
-        {m_pDeleteButton, kDeleteUnits},
-        {m_pUpButton, kUpUnits},
-        {m_pDownButton, kDownUnits},
-        {m_pList, kListUnits},
+        {m_pAddButton, kAddUnits}, {m_pEditButton, kEditUnits}, {m_pDeleteButton, kDeleteUnits},
+        {m_pUpButton, kUpUnits},   {m_pDownButton, kDownUnits}, {m_pList, kListUnits},
     };
     for (const auto& [pWidget, rcUnits] : places)
         pWidget->setGeometry(toPixels(rcUnits));
     // The combo box keeps the height its style needs.
-    const QRect rcCombo = toPixels(kTitleComboUnits);
-    m_pTitleCombo->setGeometry(rcCombo.left(), rcCombo.top(), rcCombo.width(),
-                               m_pTitleCombo->sizeHint().height());
+    QRect rcCombo = toPixels(kTitleComboUnits);
+    rcCombo.setHeight(m_pTitleCombo->sizeHint().height());
+    PlaceTitleRow(m_pTitleLabel, m_pTitleCombo, toPixels(kTitleLabelUnits), rcCombo);
     resize(UnitsToPixelsX(kPageUnits.width()), UnitsToPixelsY(kPageUnits.height()));
 }
 

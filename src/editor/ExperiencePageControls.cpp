@@ -2,6 +2,7 @@
 // up and down buttons at the right, and the tree of jobs and duties below.
 #include "editor/ExperiencePage.h"
 #include "editor/ExperiencePageLayout.h"
+#include "editor/TitleRow.h"
 #include "product/Strings.h"
 
 #include <QComboBox>
@@ -35,12 +36,11 @@ void CExperiencePage::CreateControls()
 {
     m_pTitleLabel = new QLabel(LoadText(EText::SectionTitleLabel), this);
     m_pTitleLabel->setObjectName(u"titleLabel"_s);
-    m_pTitleLabel->setGeometry(kTitleLabelRect);
     m_pTitleCombo = new QComboBox(this);
     m_pTitleCombo->setObjectName(u"titleCombo"_s);
     m_pTitleCombo->setEditable(true);
     m_pTitleCombo->setInsertPolicy(QComboBox::NoInsert);
-    m_pTitleCombo->setGeometry(kTitleComboRect);
+    PlaceTitleRow(m_pTitleLabel, m_pTitleCombo, kTitleLabelRect, kTitleComboRect);
     m_pTitleLabel->setBuddy(m_pTitleCombo);
 
     m_pAddButton = NewButton(u"addItemButton"_s, LoadText(EText::AddItemButton));

@@ -2,6 +2,8 @@
 target_sources(vitaforge_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/PreviewPage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PreviewPage.h
+    ${CMAKE_CURRENT_LIST_DIR}/TitleRow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TitleRow.h
     ${CMAKE_CURRENT_LIST_DIR}/VitaforgePropertySheet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/VitaforgePropertySheet.h
     ${CMAKE_CURRENT_LIST_DIR}/VitaforgeView.cpp

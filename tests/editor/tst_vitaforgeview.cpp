@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -41,6 +42,7 @@ private slots:
     void incompleteContactCannotBeLeft();
     void updateRefreshesLoadedListPages();
     void educationAndExperienceFromPages();
+    void titleLabelsFitTheirText();
     void editedTemplateReopensTheSame();
 
 private:
@@ -239,6 +241,21 @@ void TestVitaforgeView::updateRefreshesLoadedListPages()
 }
 
 // Sections that are shown here but not edited are saved as they were read.
+// "Section Title:" shows whole on every page that has it, with its combo box
+// after it, whatever the font.
+void TestVitaforgeView::titleLabelsFitTheirText()
+{
+    const QList<QWidget*> pages = {m_view->GetSkillsPage(), m_view->GetEducationPage(),
+                                   m_view->GetExperiencePage()};
+    for (QWidget* pPage : pages)
+    {
+        const QLabel* pLabel = Find<QLabel>(pPage, u"titleLabel"_s);
+        const QComboBox* pCombo = Find<QComboBox>(pPage, u"titleCombo"_s);
+        QVERIFY2(pLabel->width() >= pLabel->sizeHint().width(), qPrintable(pPage->objectName()));
+        QVERIFY2(pCombo->x() > pLabel->geometry().right(), qPrintable(pPage->objectName()));
+    }
+}
+
 // Education and experience come from their pages once loaded: a degree added
 // and a job deleted through the pages are what the save, and the preview,
 // see; reopened, the template holds the same.
