@@ -130,7 +130,7 @@ void TestResumeComposer::wholeResume()
     QCOMPARE(resume.Compose(), expected.join(u'\n'));
 }
 
-// One section at a time: the lines of the description that a case is about.
+// One section at a time: the lines of DescribeDocument's output that a case is about.
 void TestResumeComposer::sections_data()
 {
     QTest::addColumn<std::function<void(CResume&)>>("fill");
