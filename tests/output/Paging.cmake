@@ -3,8 +3,8 @@
 add_library(vitaforge_paging_testing STATIC
     ${CMAKE_CURRENT_LIST_DIR}/PagingDocuments.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PagingDocuments.h
-    ${CMAKE_CURRENT_LIST_DIR}/PdfInspection.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/PdfInspection.h
+    ${CMAKE_CURRENT_LIST_DIR}/PdfContents.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PdfContents.h
 )
 target_include_directories(vitaforge_paging_testing PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(vitaforge_paging_testing PUBLIC vitaforge_core)

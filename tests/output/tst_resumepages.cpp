@@ -1,5 +1,5 @@
 #include "PagingDocuments.h"
-#include "PdfInspection.h"
+#include "PdfContents.h"
 #include "output/PagedResume.h"
 #include "output/PdfExport.h"
 #include "output/ResumePagePainter.h"

@@ -1,6 +1,6 @@
 #include "FakeUserInterface.h"
 #include "PagingDocuments.h"
-#include "PdfInspection.h"
+#include "PdfContents.h"
 #include "app/QtUserInterface.h"
 #include "output/ResumePrinting.h"
 

@@ -1,4 +1,4 @@
-#include "PdfInspection.h"
+#include "PdfContents.h"
 
 #include <QFile>
 #include <QProcess>
