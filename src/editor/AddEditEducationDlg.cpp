@@ -3,6 +3,7 @@
 #include "editor/ContactBlockLayout.h"
 #include "editor/CountryList.h"
 #include "editor/EducationLibrary.h"
+#include "editor/FormRows.h"
 #include "editor/StateList.h"
 #include "editor/YearList.h"
 #include "product/Strings.h"
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -250,25 +250,8 @@ void CAddEditEducationDlg::CreateControls()
 void CAddEditEducationDlg::AddFieldRow(QGridLayout* pGrid, const QString& strStarName,
                                        const QString& strLabel, const QList<QWidget*>& fields)
 {
-    auto* pStar = new QLabel(LoadText(EText::RequiredStar), this);
-    pStar->setObjectName(strStarName);
-    QPalette palette = pStar->palette();
-    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    pStar->setPalette(palette);
-    auto* pLabel = new QLabel(strLabel, this);
-    pLabel->setBuddy(fields.first());
-
-    auto* pCaption = new QHBoxLayout;
-    pCaption->addStretch();
-    pCaption->addWidget(pStar);
-    pCaption->addWidget(pLabel);
-    auto* pFields = new QHBoxLayout;
-    for (QWidget* pField : fields)
-        pFields->addWidget(pField);
-    pFields->addStretch();
-    const int nRow = pGrid->rowCount();
-    pGrid->addLayout(pCaption, nRow, 0);
-    pGrid->addLayout(pFields, nRow, 1);
+    AddFormRow(pGrid, pGrid->rowCount(), NewRequiredStar(this, strStarName),
+               new QLabel(strLabel, this), fields);
 }
 
 QComboBox* CAddEditEducationDlg::NewCombo(const QString& strName, int nWidthUnits, bool bEditable)

@@ -2,6 +2,7 @@
 // the upper group, the duty lists in the "Duties" group, OK and Cancel below.
 #include "editor/AddEditExperienceDlg.h"
 #include "editor/CountryList.h"
+#include "editor/FormRows.h"
 #include "editor/StateList.h"
 #include "editor/controls/OLEDragAndDropListBox.h"
 #include "product/Strings.h"
@@ -39,35 +40,6 @@ QLabel* NewLabel(QWidget* pParent, const QString& strName, const QString& strTex
     auto* pLabel = new QLabel(strText, pParent);
     pLabel->setObjectName(strName);
     return pLabel;
-}
-
-// Required fields are marked with a star in pure red.
-QLabel* NewStar(QWidget* pParent, const QString& strName)
-{
-    QLabel* pStar = NewLabel(pParent, strName, LoadText(EText::RequiredStar));
-    QPalette palette = pStar->palette();
-    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    pStar->setPalette(palette);
-    return pStar;
-}
-
-// Star (if any) and label right-aligned in the first column, the fields
-// left-aligned in the second; the label's mnemonic goes to the first field.
-void AddRow(QGridLayout* pGrid, int nRow, QLabel* pStar, QLabel* pLabel,
-            const QList<QWidget*>& fields)
-{
-    auto* pCaption = new QHBoxLayout;
-    pCaption->addStretch();
-    if (pStar)
-        pCaption->addWidget(pStar);
-    pCaption->addWidget(pLabel);
-    auto* pFields = new QHBoxLayout;
-    for (QWidget* pField : fields)
-        pFields->addWidget(pField);
-    pFields->addStretch();
-    pGrid->addLayout(pCaption, nRow, 0);
-    pGrid->addLayout(pFields, nRow, 1);
-    pLabel->setBuddy(fields.first());
 }
 
 QToolButton* NewImageButton(QWidget* pParent, const QString& strName, QStyle::StandardPixmap icon)
@@ -116,40 +88,42 @@ QWidget* CAddEditExperienceDlg::CreateDatesAndPlace()
     auto* pDates = new QGridLayout;
     m_pStartMonth = NewList(u"startMonthCombo"_s, kMonthWidth);
     m_pStartYear = NewList(u"startYearCombo"_s, kYearWidth);
-    AddRow(pDates, 0, NewStar(this, u"startDateStar"_s),
-           NewLabel(this, u"startDateLabel"_s, LoadText(EText::StartDateLabel)),
-           {m_pStartMonth, m_pStartYear});
+    AddFormRow(pDates, 0, NewRequiredStar(this, u"startDateStar"_s),
+               NewLabel(this, u"startDateLabel"_s, LoadText(EText::StartDateLabel)),
+               {m_pStartMonth, m_pStartYear});
     m_pCurrentCheck = new QCheckBox(LoadText(EText::CurrentEmployerLabel), this);
     m_pCurrentCheck->setObjectName(u"currentCheck"_s);
     m_pCurrentCheck->setLayoutDirection(Qt::RightToLeft); // the text on the left
     pDates->addWidget(m_pCurrentCheck, 1, 0, 1, 2, Qt::AlignLeft);
     m_pEndMonth = NewList(u"endMonthCombo"_s, kMonthWidth);
     m_pEndYear = NewList(u"endYearCombo"_s, kYearWidth);
-    AddRow(pDates, 2, nullptr, NewLabel(this, u"endDateLabel"_s, LoadText(EText::EndDateLabel)),
-           {m_pEndMonth, m_pEndYear});
+    AddFormRow(pDates, 2, nullptr, NewLabel(this, u"endDateLabel"_s, LoadText(EText::EndDateLabel)),
+               {m_pEndMonth, m_pEndYear});
     pDates->setRowStretch(3, 1);
 
     auto* pPlace = new QGridLayout;
     m_pProfession = NewList(u"professionCombo"_s, kWideFieldWidth);
-    AddRow(pPlace, 0, NewStar(this, u"professionStar"_s),
-           NewLabel(this, u"professionLabel"_s, LoadText(EText::ProfessionLabel)), {m_pProfession});
+    AddFormRow(pPlace, 0, NewRequiredStar(this, u"professionStar"_s),
+               NewLabel(this, u"professionLabel"_s, LoadText(EText::ProfessionLabel)),
+               {m_pProfession});
     m_pPositionEdit = NewEdit(u"positionEdit"_s, kWideFieldWidth);
-    AddRow(pPlace, 1, NewStar(this, u"positionStar"_s),
-           NewLabel(this, u"positionLabel"_s, LoadText(EText::PositionLabel)), {m_pPositionEdit});
+    AddFormRow(pPlace, 1, NewRequiredStar(this, u"positionStar"_s),
+               NewLabel(this, u"positionLabel"_s, LoadText(EText::PositionLabel)),
+               {m_pPositionEdit});
     m_pCompanyEdit = NewEdit(u"companyEdit"_s, kWideFieldWidth);
-    AddRow(pPlace, 2, NewStar(this, u"companyStar"_s),
-           NewLabel(this, u"companyLabel"_s, LoadText(EText::CompanyLabel)), {m_pCompanyEdit});
+    AddFormRow(pPlace, 2, NewRequiredStar(this, u"companyStar"_s),
+               NewLabel(this, u"companyLabel"_s, LoadText(EText::CompanyLabel)), {m_pCompanyEdit});
     m_pCityEdit = NewEdit(u"cityEdit"_s, kCityWidth);
     m_pStateCombo = NewList(u"stateCombo"_s, kStateWidth);
     FillStateList(m_pStateCombo);
     m_pZipEdit = NewEdit(u"zipEdit"_s, kZipWidth);
-    AddRow(pPlace, 3, NewStar(this, u"cityStar"_s),
-           NewLabel(this, u"cityStateZipLabel"_s, LoadText(EText::ContactCityStateZip)),
-           {m_pCityEdit, m_pStateCombo, m_pZipEdit});
+    AddFormRow(pPlace, 3, NewRequiredStar(this, u"cityStar"_s),
+               NewLabel(this, u"cityStateZipLabel"_s, LoadText(EText::ContactCityStateZip)),
+               {m_pCityEdit, m_pStateCombo, m_pZipEdit});
     m_pCountryCombo = NewList(u"countryCombo"_s, kWideFieldWidth);
     FillCountryList(m_pCountryCombo);
-    AddRow(pPlace, 4, NewStar(this, u"countryStar"_s),
-           NewLabel(this, u"countryLabel"_s, LoadText(EText::CountryLabel)), {m_pCountryCombo});
+    AddFormRow(pPlace, 4, NewRequiredStar(this, u"countryStar"_s),
+               NewLabel(this, u"countryLabel"_s, LoadText(EText::CountryLabel)), {m_pCountryCombo});
 
     auto* pRow = new QHBoxLayout(pGroup);
     pRow->addLayout(pDates);

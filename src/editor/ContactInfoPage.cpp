@@ -3,6 +3,7 @@
 #include "document/ContactInfo.h"
 #include "editor/ContactBlockLayout.h"
 #include "editor/ContactRequiredFields.h"
+#include "editor/FormRows.h"
 #include "editor/StateList.h"
 #include "product/Strings.h"
 #include "product/UserInterface.h"
@@ -10,10 +11,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
@@ -34,19 +33,7 @@ constexpr int kPhoneTypeUnits = 40;
 // in the second.
 void AddRow(QGridLayout* pGrid, QLabel* pStar, QLabel* pLabel, const QList<QWidget*>& fields)
 {
-    const int nRow = pGrid->rowCount();
-    auto* pCaption = new QHBoxLayout;
-    pCaption->addStretch();
-    if (pStar)
-        pCaption->addWidget(pStar);
-    pCaption->addWidget(pLabel);
-    auto* pFields = new QHBoxLayout;
-    for (QWidget* pField : fields)
-        pFields->addWidget(pField);
-    pFields->addStretch();
-    pGrid->addLayout(pCaption, nRow, 0);
-    pGrid->addLayout(pFields, nRow, 1);
-    pLabel->setBuddy(fields.first());
+    AddFormRow(pGrid, pGrid->rowCount(), pStar, pLabel, fields);
 }
 
 // The first item that begins with strText, ignoring case, as a list box's own
@@ -295,11 +282,7 @@ QLabel* CContactInfoPage::NewLabel(const QString& strName, const QString& strTex
 // Required fields are marked with a star in pure red.
 QLabel* CContactInfoPage::NewStar(const QString& strName)
 {
-    QLabel* pStar = NewLabel(strName, LoadText(EText::RequiredStar));
-    QPalette palette = pStar->palette();
-    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    pStar->setPalette(palette);
-    return pStar;
+    return NewRequiredStar(m_pBlock, strName);
 }
 
 // The template's sizes are in dialog units of the page's font.

@@ -11,6 +11,4 @@ target_sources(vitaforge_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ExperiencePageMoves.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ExperienceRequiredFields.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ExperienceRequiredFields.h
-    ${CMAKE_CURRENT_LIST_DIR}/MonthList.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/MonthList.h
 )

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QGridLayout;
+class QLabel;
+class QWidget;
+
+// The red star that marks a required field.
+QLabel* NewRequiredStar(QWidget* pParent, const QString& strName);
+
+// One row of a form: the star (if any) and the label right-aligned in the
+// first column, the fields left-aligned in the second; the label's mnemonic
+// goes to the first field.
+void AddFormRow(QGridLayout* pGrid, int nRow, QLabel* pStar, QLabel* pLabel,
+                const QList<QWidget*>& fields);
