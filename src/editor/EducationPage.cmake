@@ -6,6 +6,4 @@ target_sources(vitaforge_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/EducationLibrary.h
     ${CMAKE_CURRENT_LIST_DIR}/EducationPage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EducationPage.h
-    ${CMAKE_CURRENT_LIST_DIR}/EducationPageLayout.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/EducationPageLayout.h
 )

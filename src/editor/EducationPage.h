@@ -1,16 +1,12 @@
 #pragma once
 
 #include "document/EducationSection.h"
-#include "editor/VitaforgePage.h"
+#include "editor/ItemPage.h"
 
 #include <functional>
 
 class CAddEditEducationDlg;
 class CExListBox;
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QToolButton;
 
 // The page that edits the résumé's education: the section title and the
 // entries, one line each, in résumé order. Entries are added and edited in
@@ -20,7 +16,7 @@ class QToolButton;
 // The page takes the section over from the document at its first activation;
 // from then on m_items (line i shows m_items[i]) and the title combo box are
 // the section, read back by ReadSection.
-class CEducationPage : public CVitaforgePage
+class CEducationPage : public CItemPage
 {
     Q_OBJECT
 
@@ -49,29 +45,18 @@ public slots:
     void OnMoveDown();
 
 protected:
-    void resizeEvent(QResizeEvent* pEvent) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     void CreateControls();
-    void PlaceTemplateControls();
     void Connect();
     void Load();
     void UpdateButtons();
     void MoveSelected(int nStep);
     bool RunDialog(CAddEditEducationDlg& dlg, const CEducationItem& item, bool bAdd);
     static CEducationItem ItemFromDialog(const CAddEditEducationDlg& dlg);
-    int UnitsToPixelsX(int nUnits) const;
-    int UnitsToPixelsY(int nUnits) const;
 
     QList<CEducationItem> m_items;
     DialogRunner m_runDialog;
-    QLabel* m_pTitleLabel = nullptr;
-    QComboBox* m_pTitleCombo = nullptr;
-    QPushButton* m_pAddButton = nullptr;
-    QPushButton* m_pEditButton = nullptr;
-    QPushButton* m_pDeleteButton = nullptr;
-    QToolButton* m_pUpButton = nullptr;
-    QToolButton* m_pDownButton = nullptr;
     CExListBox* m_pList = nullptr;
 };

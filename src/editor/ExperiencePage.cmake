@@ -6,8 +6,6 @@ target_sources(vitaforge_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ExperiencePage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ExperiencePage.h
     ${CMAKE_CURRENT_LIST_DIR}/ExperiencePageControls.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ExperiencePageLayout.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ExperiencePageLayout.h
     ${CMAKE_CURRENT_LIST_DIR}/ExperiencePageMoves.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ExperienceRequiredFields.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ExperienceRequiredFields.h

@@ -59,7 +59,7 @@ QTreeWidgetItem* NewDutyItem(const QString& strDuty)
 } // namespace
 
 CExperiencePage::CExperiencePage(QWidget* pParent)
-    : CVitaforgePage(CSettings::Instance().GetExperienceKey(), pParent),
+    : CItemPage(CSettings::Instance().GetExperienceKey(), pParent),
       m_runDialog([](CAddEditExperienceDlg& dlg) { return dlg.DoModal() == QDialog::Accepted; })
 {
     setObjectName(u"ExperiencePage"_s);

@@ -1,16 +1,11 @@
 #pragma once
 
 #include "document/ExperienceSection.h"
-#include "editor/VitaforgePage.h"
+#include "editor/ItemPage.h"
 
 #include <functional>
 
 class CAddEditExperienceDlg;
-enum class EText;
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -21,7 +16,7 @@ class QTreeWidgetItem;
 //
 // Invariant: top-level item i shows m_items[i], and its children are the
 // texts of m_items[i].Duties in order.
-class CExperiencePage : public CVitaforgePage
+class CExperiencePage : public CItemPage
 {
     Q_OBJECT
 
@@ -47,13 +42,8 @@ public:
     // How the add and edit flows run their dialog; tests replace it.
     DialogRunner m_runDialog;
 
-protected:
-    void resizeEvent(QResizeEvent* pEvent) override;
-
 private:
     void CreateControls();
-    QToolButton* NewMoveButton(const QString& strName, EText tip);
-    QPushButton* NewButton(const QString& strName, const QString& strText);
     void Connect();
     void Load();
     void UpdateButtons();
@@ -70,13 +60,6 @@ private:
     void MoveDuty(QTreeWidgetItem* pDuty, int nStep);
     void MoveJob(QTreeWidgetItem* pJob, int nStep);
 
-    QLabel* m_pTitleLabel = nullptr;
-    QComboBox* m_pTitleCombo = nullptr;
-    QPushButton* m_pAddButton = nullptr;
-    QPushButton* m_pEditButton = nullptr;
-    QPushButton* m_pDeleteButton = nullptr;
-    QToolButton* m_pUpButton = nullptr;
-    QToolButton* m_pDownButton = nullptr;
     QTreeWidget* m_pTree = nullptr;
     QList<CExperienceItem> m_items;
 };

@@ -1,10 +1,15 @@
-# What the contact page and the item dialogs share: form rows with their red
-# stars, and the month, year and country lists.
+# What the contact page, the item pages and their dialogs share: form rows
+# with their red stars, the month, year and country lists, and the frame of
+# the education and experience pages.
 target_sources(vitaforge_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/CountryList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CountryList.h
     ${CMAKE_CURRENT_LIST_DIR}/FormRows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FormRows.h
+    ${CMAKE_CURRENT_LIST_DIR}/ItemPage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ItemPage.h
+    ${CMAKE_CURRENT_LIST_DIR}/ItemPageLayout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ItemPageLayout.h
     ${CMAKE_CURRENT_LIST_DIR}/MonthList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MonthList.h
     ${CMAKE_CURRENT_LIST_DIR}/YearList.cpp

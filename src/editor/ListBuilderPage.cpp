@@ -1,6 +1,7 @@
 #include "editor/ListBuilderPage.h"
 
 #include "document/VitaforgeDoc.h"
+#include "editor/TitleRow.h"
 #include "editor/controls/OLEDragAndDropListBox.h"
 #include "product/Strings.h"
 
@@ -45,8 +46,7 @@ void CListBuilderPage::CreateControls(bool bOneItemOnly)
     m_pTitleCombo->setObjectName(u"titleCombo"_s);
     m_pTitleCombo->setEditable(true);
     m_pTitleCombo->setInsertPolicy(QComboBox::NoInsert);
-    m_pTitleLabel->setGeometry(10, 14, 90, 20);
-    m_pTitleCombo->setGeometry(100, 10, 300, 24);
+    PlaceSectionTitleRow(m_pTitleLabel, m_pTitleCombo);
 
     m_pSuggestions = new COLEDragAndDropListBox(this);
     m_pSuggestions->setObjectName(u"suggestionList"_s);

@@ -18,3 +18,10 @@ void PlaceTitleRow(QLabel* pLabel, QComboBox* pCombo, const QRect& rcLabel, cons
     rcMovedCombo.moveLeft(std::max(rcCombo.left(), rcFittedLabel.right() + 1 + kGap));
     pCombo->setGeometry(rcMovedCombo);
 }
+
+void PlaceSectionTitleRow(QLabel* pLabel, QComboBox* pCombo)
+{
+    const QRect rcLabel(10, 14, 90, 20);
+    const QRect rcCombo(100, 10, 300, std::max(24, pCombo->sizeHint().height()));
+    PlaceTitleRow(pLabel, pCombo, rcLabel, rcCombo);
+}

@@ -4,7 +4,7 @@
 #include "document/VitaforgeDoc.h"
 #include "editor/AddEditEducationDlg.h"
 #include "editor/EducationPage.h"
-#include "editor/EducationPageLayout.h"
+#include "editor/ItemPageLayout.h"
 #include "platform/Clock.h"
 #include "product/Strings.h"
 
@@ -39,7 +39,7 @@ struct CDialogSeen
 } // namespace
 
 Q_DECLARE_METATYPE(CEducationItem)
-Q_DECLARE_METATYPE(CEducationPageLayout)
+Q_DECLARE_METATYPE(CItemPageLayout)
 
 class TestEducationPage : public QObject
 {
@@ -451,18 +451,18 @@ void TestEducationPage::layoutArithmetic_data()
     QTest::addColumn<QRect>("list");
     QTest::addColumn<QRect>("up");
     QTest::addColumn<QRect>("down");
-    QTest::addColumn<CEducationPageLayout>("expected");
+    QTest::addColumn<CItemPageLayout>("expected");
 
     // The list reaches to 11 pixels from the right and bottom edges; the down
     // button ends 22 pixels from the right edge, the up button 7 left of it.
-    CEducationPageLayout wide;
-    wide.m_rcList = QRect(11, 66, 638, 343);
+    CItemPageLayout wide;
+    wide.m_rcView = QRect(11, 66, 638, 343);
     wide.m_rcDown = QRect(614, 39, 24, 21);
     wide.m_rcUp = QRect(583, 39, 24, 21);
     QTest::newRow("660 x 420") << QSize(660, 420) << QRect(11, 66, 100, 100)
                                << QRect(528, 39, 24, 21) << QRect(558, 39, 24, 21) << wide;
-    CEducationPageLayout unequal;
-    unequal.m_rcList = QRect(10, 70, 390, 219);
+    CItemPageLayout unequal;
+    unequal.m_rcView = QRect(10, 70, 390, 219);
     unequal.m_rcDown = QRect(358, 40, 31, 20);
     unequal.m_rcUp = QRect(327, 42, 24, 21);
     QTest::newRow("buttons of their own sizes")
@@ -476,11 +476,11 @@ void TestEducationPage::layoutArithmetic()
     QFETCH(QRect, list);
     QFETCH(QRect, up);
     QFETCH(QRect, down);
-    QFETCH(CEducationPageLayout, expected);
+    QFETCH(CItemPageLayout, expected);
 
-    const CEducationPageLayout layout =
-        CEducationPageLayout::Compute(client.width(), client.height(), list, up, down);
-    QCOMPARE(layout.m_rcList, expected.m_rcList);
+    const CItemPageLayout layout =
+        CItemPageLayout::Compute(client.width(), client.height(), list, up, down);
+    QCOMPARE(layout.m_rcView, expected.m_rcView);
     QCOMPARE(layout.m_rcUp, expected.m_rcUp);
     QCOMPARE(layout.m_rcDown, expected.m_rcDown);
 }

@@ -2,8 +2,10 @@
 #include "RequireChild.h"
 #include "document/VitaforgeDoc.h"
 #include "editor/AddEditExperienceDlg.h"
+#include "editor/EducationPage.h"
 #include "editor/ExperiencePage.h"
-#include "editor/ExperiencePageLayout.h"
+#include "editor/ItemPageLayout.h"
+#include "editor/ListBuilderPage.h"
 #include "platform/Clock.h"
 #include "product/Strings.h"
 
@@ -71,6 +73,7 @@ private slots:
     void titleChoiceMarksModified();
     void layout_data();
     void layout();
+    void sameFrameAsOtherPages();
 
 private:
     std::unique_ptr<CExperiencePage> MakePage();
@@ -518,10 +521,10 @@ void TestExperiencePage::layout()
     QFETCH(QRect, tree);
     QFETCH(QRect, up);
     QFETCH(QRect, down);
-    const CExperiencePageLayout result =
-        CExperiencePageLayout::Compute(client.width(), client.height(), QRect(11, 72, 100, 100),
-                                       QRect(0, 42, 24, 23), QRect(0, 42, 24, 23));
-    QCOMPARE(result.m_rcTree, tree);
+    const CItemPageLayout result =
+        CItemPageLayout::Compute(client.width(), client.height(), QRect(11, 72, 100, 100),
+                                 QRect(0, 42, 24, 23), QRect(0, 42, 24, 23));
+    QCOMPARE(result.m_rcView, tree);
     QCOMPARE(result.m_rcUp, up);
     QCOMPARE(result.m_rcDown, down);
 
@@ -531,6 +534,31 @@ void TestExperiencePage::layout()
     page->resize(client);
     QCOMPARE(Tree(*page)->geometry(), tree);
     QCOMPARE(Find<QToolButton>(*page, u"downButton"_s)->geometry().right(), down.right());
+}
+
+// Switching tabs must not make the title row or the item buttons jump: the
+// education and experience pages share their frame, and every page puts its
+// title row in the same place.
+void TestExperiencePage::sameFrameAsOtherPages()
+{
+    const auto page = MakePage();
+    CEducationPage education;
+    CListBuilderPage objective(u"Objective"_s, u"Objective"_s, false);
+    for (QWidget* pPage : std::initializer_list<QWidget*>{page.get(), &education, &objective})
+    {
+        pPage->show();
+        pPage->resize(820, 560);
+    }
+    for (const QString& strName :
+         {u"titleLabel"_s, u"titleCombo"_s, u"addItemButton"_s, u"editItemButton"_s,
+          u"deleteItemButton"_s, u"upButton"_s, u"downButton"_s})
+        QCOMPARE(Find<QWidget>(*page, strName)->geometry(),
+                 RequireChild<QWidget>(&education, strName)->geometry());
+    QCOMPARE(Tree(*page)->geometry(),
+             RequireChild<QWidget>(&education, u"entryList"_s)->geometry());
+    for (const QString& strName : {u"titleLabel"_s, u"titleCombo"_s})
+        QCOMPARE(Find<QWidget>(*page, strName)->geometry(),
+                 RequireChild<QWidget>(&objective, strName)->geometry());
 }
 
 QTEST_MAIN(TestExperiencePage)
