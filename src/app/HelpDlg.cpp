@@ -1,10 +1,10 @@
 #include "app/HelpDlg.h"
 
+#include "platform/ReadFile.h"
 #include "product/Strings.h"
 #include "richtext/RtfReader.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,13 +26,13 @@ QFont TitleFont()
     return QFont(QStringList{u"Calibri"_s, u"Carlito"_s}, 13);
 }
 
-// The file's RTF into doc; nothing when the file cannot be opened or read or
-// is not RTF.
+// The file's RTF into doc; nothing when the file cannot be read (a pipe or a
+// huge file included: the path comes from the settings) or is not RTF.
 void ReadRtfFile(const QString& strPath, QTextDocument& doc)
 {
-    QFile file(strPath);
-    if (file.open(QIODevice::ReadOnly))
-        ReadRtf(file.readAll(), doc);
+    QByteArray bytes;
+    if (ReadRegularFile(strPath, bytes) == EReadFileResult::Read)
+        ReadRtf(bytes, doc);
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -17,9 +18,41 @@ CSelectProfessionDialog::CSelectProfessionDialog(const QStringList& professions,
     setObjectName(u"selectProfessionDialog"_s);
     setWindowTitle(LoadCaption(IDD_SELECT_PROFESSION));
     CreateControls();
-    m_pProfessionCombo->addItems(SortedProfessions(professions));
+    m_professions = SortedProfessions(professions);
+    ApplyFilter(QString());
+}
+
+namespace
+{
+// Lower case without accents: "Café" and "CAFE" both give "cafe".
+QString Folded(const QString& strText)
+{
+    QString strFolded;
+    strFolded.reserve(strText.size());
+    for (const QChar c : strText.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            strFolded.append(c.toCaseFolded());
+    return strFolded;
+}
+} // namespace
+
+bool CSelectProfessionDialog::MatchesFilter(const QString& strName, const QString& strFilter)
+{
+    return Folded(strName).contains(Folded(strFilter.trimmed()));
+}
+
+void CSelectProfessionDialog::ApplyFilter(const QString& strFilter)
+{
+    QStringList shown = m_professions;
+    if (!strFilter.trimmed().isEmpty())
+        shown.removeIf([&strFilter](const QString& strName)
+                       { return !MatchesFilter(strName, strFilter); });
+    m_pProfessionCombo->clear();
+    m_pProfessionCombo->addItems(shown);
     if (m_pProfessionCombo->count() > 0)
         m_pProfessionCombo->setCurrentIndex(0);
+    // A filter that matches nothing leaves nothing to continue with.
+    m_pContinueButton->setEnabled(m_pProfessionCombo->count() > 0 || m_professions.isEmpty());
 }
 
 QStringList CSelectProfessionDialog::SortedProfessions(QStringList professions)
@@ -32,6 +65,8 @@ QStringList CSelectProfessionDialog::SortedProfessions(QStringList professions)
 
 void CSelectProfessionDialog::accept()
 {
+    if (!m_pContinueButton->isEnabled())
+        return;
     m_strSelectedProfession = m_pProfessionCombo->currentText();
     QDialog::accept();
 }
@@ -39,6 +74,12 @@ void CSelectProfessionDialog::accept()
 void CSelectProfessionDialog::CreateControls()
 {
     auto* pLabel = new QLabel(u"Profession:"_s, this);
+    m_pFilterEdit = new QLineEdit(this);
+    m_pFilterEdit->setObjectName(u"filterEdit"_s);
+    m_pFilterEdit->setPlaceholderText(LoadText(EText::ProfessionFilterHint));
+    m_pFilterEdit->setAccessibleName(LoadText(EText::ProfessionFilterHint));
+    m_pFilterEdit->setClearButtonEnabled(true);
+    connect(m_pFilterEdit, &QLineEdit::textChanged, this, &CSelectProfessionDialog::ApplyFilter);
     m_pProfessionCombo = new QComboBox(this);
     m_pProfessionCombo->setObjectName(u"professionCombo"_s);
     m_pProfessionCombo->setEditable(false);
@@ -48,6 +89,7 @@ void CSelectProfessionDialog::CreateControls()
     auto* pContinue = new QPushButton(u"Continue"_s, this);
     pContinue->setObjectName(u"continueButton"_s);
     pContinue->setDefault(true);
+    m_pContinueButton = pContinue;
     auto* pCancel = new QPushButton(u"Cancel"_s, this);
     pCancel->setObjectName(u"cancelButton"_s);
     connect(pContinue, &QPushButton::clicked, this, &CSelectProfessionDialog::accept);
@@ -60,6 +102,7 @@ void CSelectProfessionDialog::CreateControls()
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addWidget(pLabel);
+    pLayout->addWidget(m_pFilterEdit);
     pLayout->addWidget(m_pProfessionCombo);
     pLayout->addStretch();
     pLayout->addLayout(pButtons);

@@ -3,8 +3,6 @@
 #include "app/MainFrame.h"
 #include "platform/FileTypeRegistration.h"
 #include "product/Settings.h"
-#include "product/Strings.h"
-#include "product/UserInterface.h"
 
 #include <QCoreApplication>
 
@@ -16,11 +14,9 @@ CVitaforgeApp::~CVitaforgeApp() = default;
 
 bool CVitaforgeApp::InitInstance(const QStringList& arguments)
 {
+    // Load has told the user what is wrong with the library.
     if (!CSettings::Instance().Load())
-    {
-        UserInterface().ShowMessage(IDS_SETTINGS_CORRUPTED, EMessageIcon::Error);
         return false;
-    }
     RegisterTemplateFileType(QCoreApplication::applicationFilePath());
     m_pFrame = std::make_unique<CMainFrame>(m_doc, *m_pLifecycle);
     if (!ProcessCommandLine(arguments))

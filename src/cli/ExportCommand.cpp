@@ -69,12 +69,10 @@ std::optional<CExportArguments> ParseArguments(const QStringList& args)
 bool LoadSettings(const QString& strLibrary)
 {
     CSettings& settings = CSettings::Instance();
-    const bool bLoaded = strLibrary.isEmpty()
-                             ? settings.Load()
-                             : settings.LoadWithLibrary(QFileInfo(strLibrary).absoluteFilePath());
-    if (!bLoaded)
-        UserInterface().ShowMessage(IDS_SETTINGS_CORRUPTED, EMessageIcon::Error);
-    return bLoaded;
+    // A library that cannot be used is reported by the loading itself.
+    return strLibrary.isEmpty()
+               ? settings.Load()
+               : settings.LoadWithLibrary(QFileInfo(strLibrary).absoluteFilePath());
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "cli/LibraryCommand.h"
 
+#include "product/LibraryMessages.h"
 #include "product/Strings.h"
 #include "product/UserInterface.h"
 #include "professions/XmlProfessionsReader.h"
@@ -12,10 +13,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace
 {
-int Fail(std::initializer_list<int> messages)
+int Fail(int nId)
 {
-    for (const int nId : messages)
-        UserInterface().ShowMessage(nId, EMessageIcon::Error);
+    UserInterface().ShowMessage(nId, EMessageIcon::Error);
+    return CliFailure;
+}
+
+int FailWith(const CXmlFileFault& fault, const QString& strLibrary)
+{
+    ShowLibraryFault(fault, strLibrary);
     return CliFailure;
 }
 
@@ -28,17 +34,10 @@ void PrintLines(QTextStream& out, const QStringList& lines)
 // Section titles as start-up reads them.
 int PrintTitles(const QString& strLibrary, QTextStream& out)
 {
-    using EReadResult = CXMLSectionTitlesReaderWriter::EReadResult;
     CSectionTitlesCollection collection;
-    switch (CXMLSectionTitlesReaderWriter::ReadFile(strLibrary, collection))
-    {
-    case EReadResult::NotFound:
-        return Fail({IDS_DATABASE_NOT_FOUND, IDS_SETTINGS_CORRUPTED});
-    case EReadResult::Malformed:
-        return Fail({IDS_SETTINGS_CORRUPTED});
-    case EReadResult::Read:
-        break;
-    }
+    CXmlFileFault fault;
+    if (!CXMLSectionTitlesReaderWriter::ReadFile(strLibrary, collection, fault))
+        return FailWith(fault, strLibrary);
     for (const auto& [strKey, list] : collection.m_titles)
         for (const QString& strTitle : list)
             out << strKey << u'\t' << strTitle << u'\n';
@@ -90,12 +89,12 @@ int RunLibraryCommand(const QStringList& args, QTextStream& out)
         return CliUsage;
     CXmlProfessionsReader reader;
     if (!reader.Open(strLibrary))
-        return Fail({IDS_DATABASE_NOT_FOUND});
+        return FailWith(reader.GetFault(), strLibrary);
     QStringList list;
     const bool bOk = query(reader, list);
     reader.Close();
     if (!bOk)
-        return Fail({IDS_DATABASE_CORRUPTED});
+        return Fail(IDS_DATABASE_CORRUPTED);
     PrintLines(out, list);
     return CliSuccess;
 }

@@ -54,6 +54,11 @@ int main(int argc, char* argv[])
 
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Utf8);
+    if (args.size() == 1 && (args.first() == u"--help" || args.first() == u"-h"))
+    {
+        std::fputs(kUsage, stdout);
+        return CliSuccess;
+    }
     int nExit = CliUsage;
     if (!args.isEmpty() && args.first() == u"library")
         nExit = RunLibraryCommand(args.mid(1), out);

@@ -4,13 +4,13 @@
 #include "document/VitaforgePageQuery.h"
 #include "document/XmlVitaforgeDocReader.h"
 #include "document/XmlVitaforgeDocWriter.h"
+#include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
+#include "product/LibraryMessages.h"
 #include "product/Settings.h"
 #include "product/Strings.h"
 #include "product/UserInterface.h"
 #include "professions/XmlProfessionsReader.h"
-
-#include <QFile>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,10 +22,13 @@ bool ShowError(int nId)
     return false;
 }
 
-bool OpenLibrary(CProfessionsReader& library)
+bool OpenLibrary(CXmlProfessionsReader& library)
 {
-    return library.Open(CSettings::Instance().GetDatabasePath()) ||
-           ShowError(IDS_DATABASE_NOT_FOUND);
+    const QString strPath = CSettings::Instance().GetDatabasePath();
+    if (library.Open(strPath))
+        return true;
+    ShowLibraryFault(library.GetFault(), strPath);
+    return false;
 }
 
 // Everything a template holds, read into temporaries first so that a failure
@@ -41,11 +44,8 @@ struct CTemplateContent
 
 bool ReadTemplate(const QString& strPath, CTemplateContent& content)
 {
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty() || file.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    if (ReadRegularFile(strPath, bytes) != EReadFileResult::Read || bytes.isEmpty())
         return false;
 
     CXmlVitaforgeDocReader reader;
@@ -232,9 +232,13 @@ bool CVitaforgeDoc::ReadSuggestions(const QString& strProfession, CSuggestionMap
 bool CVitaforgeDoc::ReadSuggestions(CProfessionsReader& reader, const QString& strProfession,
                                     CSuggestionMap& suggestions)
 {
+    // The library is open, so only a profession it lacks has no sections.
     QStringList sections;
     if (!reader.GetSections(strProfession, sections))
-        return ShowError(IDS_DATABASE_CORRUPTED);
+    {
+        UserInterface().ShowText(ProfessionNotInLibraryText(strProfession), EMessageIcon::Error);
+        return false;
+    }
     CSuggestionMap fresh;
     for (const QString& strSection : sections)
     {

@@ -1,6 +1,7 @@
 #include "document/XmlVitaforgeDocReader.h"
 
 #include "document/TemplateSchema.h"
+#include "xml/XmlTextFiles.h"
 
 #include <algorithm>
 #include <limits>
@@ -102,9 +103,12 @@ qint32 TemplateYearFromText(QStringView text)
                                      std::numeric_limits<qint32>::max()));
 }
 
+// A template whose root element is not closed was cut off: it is refused
+// rather than read as whole.
 bool CXmlVitaforgeDocReader::Parse(const QString& strText)
 {
-    return m_root.Load(strText, g_xmlParseDefaults) != nullptr;
+    CXmlFileFault fault;
+    return ParseXmlText(strText, m_root, fault);
 }
 
 bool CXmlVitaforgeDocReader::ReadProfession(QString& strProfession)

@@ -5,6 +5,7 @@
 #include "editor/VitaforgeViewPage.h"
 #include "editor/YearList.h"
 #include "editor/controls/OLEDragAndDropListBox.h"
+#include "product/LibraryMessages.h"
 #include "product/Settings.h"
 #include "product/Strings.h"
 #include "product/UserInterface.h"
@@ -106,7 +107,7 @@ bool CAddEditExperienceDlg::LoadProfessions()
 {
     CXmlProfessionsReader library;
     if (!library.Open(CSettings::Instance().GetDatabasePath()))
-        return FailAndCancel(IDS_DATABASE_NOT_FOUND);
+        return FailOnLibrary(library.GetFault());
     QStringList professions;
     const bool bRead = library.GetProfessions(professions);
     library.Close();
@@ -127,7 +128,7 @@ bool CAddEditExperienceDlg::LoadDutySuggestions()
 {
     CXmlProfessionsReader library;
     if (!library.Open(CSettings::Instance().GetDatabasePath()))
-        return FailAndCancel(IDS_DATABASE_NOT_FOUND);
+        return FailOnLibrary(library.GetFault());
     QStringList duties;
     const bool bRead =
         library.GetItems(m_selectedProfession, CSettings::Instance().GetExperienceKey(), duties);
@@ -144,6 +145,13 @@ bool CAddEditExperienceDlg::LoadDutySuggestions()
 bool CAddEditExperienceDlg::FailAndCancel(int nMessageId)
 {
     UserInterface().ShowMessage(nMessageId, EMessageIcon::Error);
+    reject();
+    return false;
+}
+
+bool CAddEditExperienceDlg::FailOnLibrary(const CXmlFileFault& fault)
+{
+    ShowLibraryFault(fault, CSettings::Instance().GetDatabasePath());
     reject();
     return false;
 }

@@ -7,6 +7,7 @@
 #include <map>
 
 class COLEDragAndDropListBox;
+struct CXmlFileFault;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -82,6 +83,8 @@ private:
     void ShowChosenDuties();
     void UpdateAddButton();
     bool FailAndCancel(int nMessageId);
+    // Tells why the library could not be opened, then ends as cancelled.
+    bool FailOnLibrary(const CXmlFileFault& fault);
 
     QComboBox* m_pStartMonth = nullptr;
     QComboBox* m_pStartYear = nullptr;

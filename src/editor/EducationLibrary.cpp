@@ -1,5 +1,6 @@
 #include "editor/EducationLibrary.h"
 
+#include "product/LibraryMessages.h"
 #include "product/Settings.h"
 #include "product/Strings.h"
 #include "product/UserInterface.h"
@@ -15,7 +16,7 @@ bool ReadDegreesAndSchools(QStringList& degrees, QStringList& schools)
     CXmlProfessionsReader library;
     if (!library.Open(CSettings::Instance().GetDatabasePath()))
     {
-        UserInterface().ShowMessage(IDS_DATABASE_NOT_FOUND, EMessageIcon::Error);
+        ShowLibraryFault(library.GetFault(), CSettings::Instance().GetDatabasePath());
         return false;
     }
     library.GetDegrees(degrees);
@@ -35,9 +36,14 @@ void LearnDegreeAndSchool(const QString& strDegree, const QString& strSchool)
     // The writer starts an empty library for a missing file; learning one
     // degree must not leave a library without professions in its place.
     CXmlProfessionsWriter library;
-    if (!QFileInfo(strPath).isFile() || !library.Open(strPath, false))
+    if (!QFileInfo::exists(strPath))
     {
         UserInterface().ShowMessage(IDS_DATABASE_NOT_FOUND, EMessageIcon::Error);
+        return;
+    }
+    if (!library.Open(strPath, false))
+    {
+        ShowLibraryFault(library.GetFault(), strPath);
         return;
     }
     if (!strNewDegree.isEmpty())

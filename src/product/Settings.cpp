@@ -2,9 +2,12 @@
 
 #include "platform/Paths.h"
 #include "platform/ProfileValues.h"
+#include "product/LibraryMessages.h"
 #include "product/Strings.h"
 #include "product/UserInterface.h"
 #include "professions/XmlSectionTitlesReaderWriter.h"
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -26,6 +29,7 @@ const QString kHomeHost = u"vitaforge.example"_s;
 const QString kHomeUrl = u"https://vitaforge.example/"_s;
 const QString kDefaultUpdateUrl = u"https://vitaforge.example/download"_s;
 constexpr int kDefaultLinkCount = 7;
+constexpr int kMaxLinkCount = 100;
 
 // The maker's pages offered in the links menu, "label\nURL".
 const QStringList kDefaultLinks = {
@@ -73,16 +77,11 @@ bool CSettings::Load()
 bool CSettings::LoadWithLibrary(const QString& strDatabaseName)
 {
     m_strDatabaseName = strDatabaseName;
-    using EReadResult = CXMLSectionTitlesReaderWriter::EReadResult;
-    switch (CXMLSectionTitlesReaderWriter::ReadFile(GetDatabasePath(), m_sectionTitles))
+    CXmlFileFault fault;
+    if (!CXMLSectionTitlesReaderWriter::ReadFile(GetDatabasePath(), m_sectionTitles, fault))
     {
-    case EReadResult::NotFound:
-        UserInterface().ShowMessage(IDS_DATABASE_NOT_FOUND, EMessageIcon::Error);
+        ShowLibraryFault(fault, GetDatabasePath());
         return false;
-    case EReadResult::Malformed:
-        return false;
-    case EReadResult::Read:
-        break;
     }
     LoadLinks();
     m_strResumeFolder = ReadProfileString(kResumeFolderValue, GetDefaultResumeFolder());
@@ -94,7 +93,9 @@ bool CSettings::LoadWithLibrary(const QString& strDatabaseName)
 
 void CSettings::LoadLinks()
 {
-    m_nLinkCount = ReadProfileInt(kLinkCountValue, kDefaultLinkCount);
+    // The count comes from a file the user can edit: a huge one would fill
+    // the links menu with thousands of fallback entries and stall start-up.
+    m_nLinkCount = std::clamp(ReadProfileInt(kLinkCountValue, kDefaultLinkCount), 0, kMaxLinkCount);
     m_links.clear();
     const QString strHomeLink = kHomeHost + u'\n' + kHomeUrl;
     for (int nNumber = 1; nNumber <= kLinksHeld; ++nNumber)

@@ -17,8 +17,9 @@ public:
     static CSettings& Instance();
 
     // Reads every value from the settings store and the section titles from
-    // the library. Shows message 138 when the library cannot be opened; false
-    // when it cannot be opened or its titles are malformed.
+    // the library. False when the library cannot be used, after telling the
+    // user why: not found only when there is no file, otherwise what is wrong
+    // with the file that is there.
     bool Load();
     // Load with the library strDatabaseName (resolved as the stored name is)
     // in place of the one the store names; the store is left as it is.
@@ -35,6 +36,7 @@ public:
     QString GetResumeFolder() const { return m_strResumeFolder; }
     void SetResumeFolder(const QString& strFolder) { m_strResumeFolder = strFolder; }
     QString GetUpdateUrl() const { return m_strUpdateUrl; }
+    // The stored count, held between 0 and 100.
     int GetLinkCount() const { return m_nLinkCount; }
     // "label\nURL" of a link; beyond the links held, the home page's host name
     // twice.

@@ -502,6 +502,29 @@ QString LoadText(EText text)
         return u"  Please enter Position."_s;
     case EText::EnterCompany:
         return u"  Please enter Company."_s;
+    case EText::LibraryFileLine:
+        return u"File: %1"_s;
+    case EText::FileNotRegular:
+        return u"It is not a regular file."_s;
+    case EText::FileTooLarge:
+        return u"It is larger than %1 MB, far more than any professions library."_s;
+    case EText::FileUnreadable:
+        return u"It cannot be read."_s;
+    case EText::FileMalformedAtLine:
+        return u"It is damaged: its XML breaks off on line %1."_s;
+    case EText::FileMalformed:
+        return u"It is empty or holds no XML."_s;
+    case EText::FileUnfinished:
+        return u"It ends before its last element is closed: the file may have been cut off "
+               u"while it was copied or saved."_s;
+    case EText::FileNotALibrary:
+        return u"It does not hold a professions library."_s;
+    case EText::ProfessionNotInLibrary:
+        return u"The profession \"%1\" of this résumé is not in the professions library.\n\n"
+               u"Add it with the Profession Editor (Professions menu), or choose another "
+               u"library in Options (Tools menu)."_s;
+    case EText::ProfessionFilterHint:
+        return u"Type part of a name to narrow the list, e.g. nurse"_s;
     }
     return QString();
 }

@@ -116,81 +116,91 @@ QString LoadCaption(int nId);
 // Texts the program shows that carry no number of their own.
 enum class EText
 {
-    MenuFile,              // "&File"
-    MenuView,              // "&View"
-    MenuProfessions,       // "&Professions"
-    MenuTools,             // "&Tools"
-    MenuLinks,             // "Kave&llo"
-    MenuHelp,              // "&Help"
-    RecentFile,            // "Recent File": the recent files' item while there are none
-    RequiredFieldsHeading, // "Please fill out all required fields:\n"
-    EnterResumeFolder,     // "  Please enter Resume Folder."
-    Untitled,              // "Untitled": the name of a résumé never saved
-    ContactFirstName,      // "First Name:"
-    ContactLastName,       // "Last Name:"
-    ContactMiddleName,     // "Middle Name:"
-    ContactCityStateZip,   // "City, State, Zip:"
-    ContactPhone,          // "Phone:"
-    ContactAltPhone,       // "Alt. Phone:"
-    ContactEmail,          // "Email:"
-    RequiredStar,          // "*": the mark beside a required field
-    PhonePartSeparator,    // "-": between the parts of a phone number
-    NoSelection,           // "--": the empty choice of a list
-    StateCodes,            // the fifty state codes "AL" to "WY", separated by single blanks
-    PhoneTypeCell,         // "Cell"
-    PhoneTypeHome,         // "Home"
-    PhoneTypeWork,         // "Work"
-    ContactFieldsRequired, // "All required fields should be filled out."
-    SectionTitleLabel,     // "Section Title:" on the list pages
-    OkButton,              // "OK": the default button of the small dialogs
-    PrintDocumentName,     // "Resume": the print job's name and the PDF's title
-    SaveResumeTitle,       // "Save Resume": the title of the résumé's save dialog
-    RtfFilter,             // "Rich Text Format (*.rtf)"
-    MenuPrintPreview,      // "Print Preview..."
-    MenuExportPdf,         // "Export as PDF..."
-    MenuExportOdt,         // "Export as OpenDocument Text..."
-    MenuExportText,        // "Export as Plain Text..."
-    ExportPdfTitle,        // "Export as PDF"
-    ExportOdtTitle,        // "Export as OpenDocument Text"
-    ExportTextTitle,       // "Export as Plain Text"
-    PdfFilter,             // "PDF Document (*.pdf)"
-    OdtFilter,             // "OpenDocument Text (*.odt)"
-    TextFilter,            // "Plain Text (*.txt)"
-    AddItemButton,         // "Add Item..." on the education and experience pages
-    EditItemButton,        // "Edit Item..."
-    DeleteItemButton,      // "Delete Item"
-    MoveItemUpTip,         // "Move item up": tooltip of the up button
-    MoveItemDownTip,       // "Move item down": tooltip of the down button
-    AddItemCaption,        // "Add Item": caption of an item dialog that adds
-    EditItemCaption,       // "Edit Item": caption of an item dialog that edits
-    AddButton,             // "Add": OK button of an item dialog that adds
-    SaveButton,            // "Save": OK button of an item dialog that edits
-    CancelButton,          // "Cancel"
-    YearOfGraduationLabel, // "Year of Graduation:"
-    DegreeSubjectLabel,    // "Degree/Subject:"
-    SchoolCollegeLabel,    // "School/College:"
-    CountryLabel,          // "Country:"
-    CountryNames,          // the countries after "--", one a line, "United States" first
-    EnterYearOfGraduation, // "  Please enter Year of Graduation."
-    EnterDegreeSubject,    // "  Please enter Degree/Subject."
-    EnterSchoolCollege,    // "  Please enter School/College."
-    EnterCity,             // "  Please enter City."
-    EnterState,            // "  Please enter State."
-    EnterZip,              // "  Please enter Zip."
-    EnterCountry,          // "  Please enter Country."
-    MonthNames,            // "January" to "December", one a line
-    PresentEnd,            // "Present": the end of a job the person still holds
-    StartDateLabel,        // "Start Date:"
-    CurrentEmployerLabel,  // "Current Employer:"
-    EndDateLabel,          // "End Date:"
-    ProfessionLabel,       // "Profession:"
-    PositionLabel,         // "Position:"
-    CompanyLabel,          // "Company:"
-    DutiesGroup,           // "Duties": the group of a job's duty lists
-    EnterStartDate,        // "  Please enter Start Date."
-    EnterEndDate,          // "  Please enter End Date."
-    EnterPosition,         // "  Please enter Position."
-    EnterCompany,          // "  Please enter Company."
+    MenuFile,               // "&File"
+    MenuView,               // "&View"
+    MenuProfessions,        // "&Professions"
+    MenuTools,              // "&Tools"
+    MenuLinks,              // "Kave&llo"
+    MenuHelp,               // "&Help"
+    RecentFile,             // "Recent File": the recent files' item while there are none
+    RequiredFieldsHeading,  // "Please fill out all required fields:\n"
+    EnterResumeFolder,      // "  Please enter Resume Folder."
+    Untitled,               // "Untitled": the name of a résumé never saved
+    ContactFirstName,       // "First Name:"
+    ContactLastName,        // "Last Name:"
+    ContactMiddleName,      // "Middle Name:"
+    ContactCityStateZip,    // "City, State, Zip:"
+    ContactPhone,           // "Phone:"
+    ContactAltPhone,        // "Alt. Phone:"
+    ContactEmail,           // "Email:"
+    RequiredStar,           // "*": the mark beside a required field
+    PhonePartSeparator,     // "-": between the parts of a phone number
+    NoSelection,            // "--": the empty choice of a list
+    StateCodes,             // the fifty state codes "AL" to "WY", separated by single blanks
+    PhoneTypeCell,          // "Cell"
+    PhoneTypeHome,          // "Home"
+    PhoneTypeWork,          // "Work"
+    ContactFieldsRequired,  // "All required fields should be filled out."
+    SectionTitleLabel,      // "Section Title:" on the list pages
+    OkButton,               // "OK": the default button of the small dialogs
+    PrintDocumentName,      // "Resume": the print job's name and the PDF's title
+    SaveResumeTitle,        // "Save Resume": the title of the résumé's save dialog
+    RtfFilter,              // "Rich Text Format (*.rtf)"
+    MenuPrintPreview,       // "Print Preview..."
+    MenuExportPdf,          // "Export as PDF..."
+    MenuExportOdt,          // "Export as OpenDocument Text..."
+    MenuExportText,         // "Export as Plain Text..."
+    ExportPdfTitle,         // "Export as PDF"
+    ExportOdtTitle,         // "Export as OpenDocument Text"
+    ExportTextTitle,        // "Export as Plain Text"
+    PdfFilter,              // "PDF Document (*.pdf)"
+    OdtFilter,              // "OpenDocument Text (*.odt)"
+    TextFilter,             // "Plain Text (*.txt)"
+    AddItemButton,          // "Add Item..." on the education and experience pages
+    EditItemButton,         // "Edit Item..."
+    DeleteItemButton,       // "Delete Item"
+    MoveItemUpTip,          // "Move item up": tooltip of the up button
+    MoveItemDownTip,        // "Move item down": tooltip of the down button
+    AddItemCaption,         // "Add Item": caption of an item dialog that adds
+    EditItemCaption,        // "Edit Item": caption of an item dialog that edits
+    AddButton,              // "Add": OK button of an item dialog that adds
+    SaveButton,             // "Save": OK button of an item dialog that edits
+    CancelButton,           // "Cancel"
+    YearOfGraduationLabel,  // "Year of Graduation:"
+    DegreeSubjectLabel,     // "Degree/Subject:"
+    SchoolCollegeLabel,     // "School/College:"
+    CountryLabel,           // "Country:"
+    CountryNames,           // the countries after "--", one a line, "United States" first
+    EnterYearOfGraduation,  // "  Please enter Year of Graduation."
+    EnterDegreeSubject,     // "  Please enter Degree/Subject."
+    EnterSchoolCollege,     // "  Please enter School/College."
+    EnterCity,              // "  Please enter City."
+    EnterState,             // "  Please enter State."
+    EnterZip,               // "  Please enter Zip."
+    EnterCountry,           // "  Please enter Country."
+    MonthNames,             // "January" to "December", one a line
+    PresentEnd,             // "Present": the end of a job the person still holds
+    StartDateLabel,         // "Start Date:"
+    CurrentEmployerLabel,   // "Current Employer:"
+    EndDateLabel,           // "End Date:"
+    ProfessionLabel,        // "Profession:"
+    PositionLabel,          // "Position:"
+    CompanyLabel,           // "Company:"
+    DutiesGroup,            // "Duties": the group of a job's duty lists
+    EnterStartDate,         // "  Please enter Start Date."
+    EnterEndDate,           // "  Please enter End Date."
+    EnterPosition,          // "  Please enter Position."
+    EnterCompany,           // "  Please enter Company."
+    LibraryFileLine,        // "File: %1": the library a fault message is about
+    FileNotRegular,         // why a library cannot be read: not a regular file
+    FileTooLarge,           // ... larger than %1 MB
+    FileUnreadable,         // ... the system refused to read it
+    FileMalformedAtLine,    // ... the XML breaks off on line %1
+    FileMalformed,          // ... no XML element in it
+    FileUnfinished,         // ... it ends before its last element is closed
+    FileNotALibrary,        // ... well formed, but not a professions library
+    ProfessionNotInLibrary, // a template's profession %1 is missing from the library
+    ProfessionFilterHint,   // the profession chooser's filter box, while empty
 };
 
 QString LoadText(EText text);

@@ -12,11 +12,13 @@ bool CXmlProfessionsReader::Open(const QString& strPath)
     m_professions = nullptr;
     m_bLoaded = false;
     bool bLoaded = false;
-    if (!LoadXmlFile(strPath, m_root, bLoaded, m_strPath))
+    if (!LoadXmlFile(strPath, m_root, bLoaded, m_strPath, &m_fault))
         return false;
     m_professions = m_root.Find(kProfessions);
     // A file without professions is not a library: it does not count as open.
     m_bLoaded = m_professions != nullptr;
+    if (!m_bLoaded)
+        m_fault.kind = CXmlFileFault::EKind::NotALibrary;
     return m_bLoaded;
 }
 

@@ -2,6 +2,7 @@
 
 #include "professions/ProfessionsReader.h"
 #include "xml/XmlNode.h"
+#include "xml/XmlTextFiles.h"
 
 // Reads a professions library file. The whole file is parsed at Open; the
 // lists are found anywhere below the root, the first in document order.
@@ -19,6 +20,9 @@ public:
     bool GetDegrees(QStringList& degrees) override;
     bool GetSchools(QStringList& schools) override;
 
+    // Why the last Open failed (None after a successful one).
+    const CXmlFileFault& GetFault() const { return m_fault; }
+
 private:
     CXmlNode* FindProfession(const QString& strProfession) const;
     bool GetSharedList(QStringView strList, QStringList& items) const;
@@ -27,4 +31,5 @@ private:
     bool m_bLoaded = false;
     QString m_strPath;
     CXmlNode* m_professions = nullptr;
+    CXmlFileFault m_fault;
 };

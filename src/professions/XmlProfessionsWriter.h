@@ -32,6 +32,8 @@ public:
     void AddDegrees(const QStringList& degrees) override;
     void AddSchools(const QStringList& schools) override;
     bool IsCorrupted() const override { return m_bCorrupted; }
+    // Why the last Open failed (None after a successful one).
+    const CXmlFileFault& GetFault() const { return m_impl.m_fault; }
 
 private:
     CXmlNode* RootList(QStringView strName);

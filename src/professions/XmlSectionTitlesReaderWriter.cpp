@@ -15,16 +15,20 @@ QStringList NonEmptyTitles(const CXmlNode& section)
 }
 } // namespace
 
-CXMLSectionTitlesReaderWriter::EReadResult
-CXMLSectionTitlesReaderWriter::ReadFile(const QString& strPath,
-                                        CSectionTitlesCollection& collection)
+bool CXMLSectionTitlesReaderWriter::ReadFile(const QString& strPath,
+                                             CSectionTitlesCollection& collection,
+                                             CXmlFileFault& fault)
 {
     CXMLSectionTitlesReaderWriter titles;
-    if (!titles.Open(strPath))
-        return EReadResult::NotFound;
+    const bool bOpened = titles.Open(strPath);
+    fault = titles.m_fault;
+    if (!bOpened)
+        return false;
     const bool bRead = titles.ReadAll(collection);
     titles.Close();
-    return bRead ? EReadResult::Read : EReadResult::Malformed;
+    if (!bRead)
+        fault.kind = CXmlFileFault::EKind::NotALibrary;
+    return bRead;
 }
 
 bool CXMLSectionTitlesReaderWriter::Open(const QString& strPath)
@@ -34,10 +38,12 @@ bool CXMLSectionTitlesReaderWriter::Open(const QString& strPath)
     m_sections = nullptr;
     m_bLoaded = false;
     bool bLoaded = false;
-    if (!LoadXmlFile(strPath, m_root, bLoaded, m_strPath))
+    if (!LoadXmlFile(strPath, m_root, bLoaded, m_strPath, &m_fault))
         return false;
     m_sections = m_root.Find(kSections);
     m_bLoaded = m_sections != nullptr;
+    if (!m_bLoaded)
+        m_fault.kind = CXmlFileFault::EKind::NotALibrary;
     return m_bLoaded;
 }
 

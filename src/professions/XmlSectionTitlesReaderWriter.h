@@ -2,20 +2,19 @@
 
 #include "professions/SectionTitlesReaderWriter.h"
 #include "xml/XmlNode.h"
+#include "xml/XmlTextFiles.h"
 
 // Reads the "sections" list of a professions library file: for each section
 // key, the titles its heading may take.
 class CXMLSectionTitlesReaderWriter : public CSectionTitlesReaderWriter
 {
 public:
-    enum class EReadResult
-    {
-        Read,
-        NotFound,  // the file cannot be read or holds no section titles
-        Malformed, // a section without a name; the collection is left alone
-    };
-    // Open, ReadAll, Close: the section titles of a library file in one call.
-    static EReadResult ReadFile(const QString& strPath, CSectionTitlesCollection& collection);
+    // Open, ReadAll, Close: the section titles of a library file in one
+    // call. False, the collection left alone, when the file is missing or
+    // cannot be read, holds no section titles or has a section without a
+    // name; fault says which.
+    static bool ReadFile(const QString& strPath, CSectionTitlesCollection& collection,
+                         CXmlFileFault& fault);
 
     bool Open(const QString& strPath) override;
     bool IsOpen() const override { return m_bLoaded; }
@@ -28,4 +27,5 @@ private:
     bool m_bLoaded = false;
     QString m_strPath;
     CXmlNode* m_sections = nullptr;
+    CXmlFileFault m_fault;
 };

@@ -17,3 +17,11 @@ void CXmlParseOptions::SetError(int nCode, qsizetype nPos, const QString& strMes
     nErrorPos = nPos;
     strErrorMessage = strMessage;
 }
+
+void CXmlParseOptions::ClearError()
+{
+    bError = false;
+    nErrorCode = 0;
+    nErrorPos = -1;
+    strErrorMessage.clear();
+}

@@ -15,6 +15,11 @@ struct CXmlParseOptions
     char16_t chEscape = u'\\';        // makes the next character literal; 0 = none
     bool bForce = false;              // pass over mismatched end tags instead of failing
 
+    // Set by every outermost Load: whether the root element was closed, by
+    // its end tag or as an empty element. A forgiving parse of a cut-off file
+    // succeeds, and this tells it from a whole one.
+    bool bRootClosed = false;
+
     bool bError = false;
     qsizetype nErrorPos = -1; // offset into the text given to the outermost Load
     int nErrorCode = 0;
@@ -24,6 +29,8 @@ struct CXmlParseOptions
 
     // Records an error unless one is recorded already: the first one stays.
     void SetError(int nCode, qsizetype nPos, const QString& strMessage);
+    // Forgets the recorded error, so that the next parse records its own.
+    void ClearError();
 };
 
 // Error codes kept in CXmlParseOptions::nErrorCode.

@@ -112,9 +112,15 @@ const QChar* CXmlNode::Load(QStringView text, CXmlParseOptions& options)
 // the elements around it.
 const QChar* CXmlParser::Load(CXmlNode& root)
 {
+    m_opt.bRootClosed = false;
     const Start start = ReadStart(root, m_begin, 1);
     if (!start.bOpened)
+    {
+        // Without a name the step ended at an end tag or a comment, not at
+        // an empty root element.
+        m_opt.bRootClosed = start.pos && !root.m_strName.isEmpty();
         return start.pos;
+    }
 
     std::vector<Frame> open;
     open.push_back({&root, IsWhiteText(root.m_strText), nullptr});
@@ -157,7 +163,10 @@ const QChar* CXmlParser::Load(CXmlNode& root)
             {
                 open.pop_back();
                 if (open.empty())
+                {
+                    m_opt.bRootClosed = true;
                     return p;
+                }
             }
         }
     }

@@ -1,21 +1,33 @@
 #include "xml/XmlTextFiles.h"
 
 #include "platform/AnsiText.h"
+#include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
 #include "xml/XmlNode.h"
 
-#include <QFile>
 #include <QtEndian>
+#include <algorithm>
 
 namespace
 {
-bool ReadWholeFile(const QString& strPath, QByteArray& bytes)
+using EKind = CXmlFileFault::EKind;
+
+EKind FaultOf(EReadFileResult result)
 {
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    switch (result)
+    {
+    case EReadFileResult::Read:
+        return EKind::None;
+    case EReadFileResult::Missing:
+        return EKind::Missing;
+    case EReadFileResult::NotRegular:
+        return EKind::NotRegular;
+    case EReadFileResult::TooLarge:
+        return EKind::TooLarge;
+    case EReadFileResult::Failed:
+        break;
+    }
+    return EKind::Unreadable;
 }
 
 // Files are kept with "\r\n" line ends; the tree holds "\n" alone.
@@ -40,37 +52,26 @@ qsizetype KeepTextBeforeZero(QChar* units, qsizetype nUnits)
     }
     return nKept;
 }
-} // namespace
 
-bool DetectTextEncoding(const QString& strPath, bool& bIsUnicode, bool& bIsBigEndian)
+bool IsUnicodeMark(const QByteArray& bytes, bool& bBigEndian)
 {
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    unsigned char mark[2] = {0xFF, 0xFF};
-    file.read(reinterpret_cast<char*>(mark), 2);
-    bIsUnicode = (mark[0] == 0xFF && mark[1] == 0xFE) || (mark[0] == 0xFE && mark[1] == 0xFF);
-    bIsBigEndian = mark[0] == 0xFE && mark[1] == 0xFF;
-    return true;
+    const auto byteAt = [&bytes](qsizetype i)
+    { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0xFF; };
+    bBigEndian = byteAt(0) == 0xFE && byteAt(1) == 0xFF;
+    return bBigEndian || (byteAt(0) == 0xFF && byteAt(1) == 0xFE);
 }
 
-bool ReadAnsiTextFile(QString& strText, const QString& strPath)
+QString AnsiTextFromBytes(const QByteArray& bytes)
 {
-    QByteArray bytes;
-    if (!ReadWholeFile(strPath, bytes))
-        return false;
     const qsizetype zero = bytes.indexOf('\0');
-    strText = AnsiToUnicode(QByteArrayView(bytes).first(zero < 0 ? bytes.size() : zero));
+    QString strText = AnsiToUnicode(QByteArrayView(bytes).first(zero < 0 ? bytes.size() : zero));
     RemoveCarriageReturns(strText);
-    return true;
+    return strText;
 }
 
-bool ReadUnicodeTextFile(QString& strText, const QString& strPath, bool bBigEndian)
+// The code units after the two mark bytes; an odd last byte has no partner.
+QString UnicodeTextFromBytes(const QByteArray& bytes, bool bBigEndian)
 {
-    QByteArray bytes;
-    if (!ReadWholeFile(strPath, bytes) || bytes.size() < 2)
-        return false;
-    // Whole code units after the mark; an odd last byte has no partner.
     const qsizetype units = (bytes.size() - 2) / 2;
     QString text(units, Qt::Uninitialized);
     const char* src = bytes.constData() + 2;
@@ -79,7 +80,41 @@ bool ReadUnicodeTextFile(QString& strText, const QString& strPath, bool bBigEndi
     else
         qFromLittleEndian<char16_t>(src, units, text.data());
     text.truncate(KeepTextBeforeZero(text.data(), units));
-    strText = std::move(text);
+    return text;
+}
+
+// The line of position nPos in text, counting from 1.
+int LineAt(const QString& strText, qsizetype nPos)
+{
+    const qsizetype nEnd = std::clamp<qsizetype>(nPos, 0, strText.size());
+    return int(QStringView(strText).first(nEnd).count(u'\n')) + 1;
+}
+} // namespace
+
+bool DetectTextEncoding(const QString& strPath, bool& bIsUnicode, bool& bIsBigEndian)
+{
+    QByteArray bytes;
+    if (ReadRegularFile(strPath, bytes) != EReadFileResult::Read)
+        return false;
+    bIsUnicode = IsUnicodeMark(bytes, bIsBigEndian);
+    return true;
+}
+
+bool ReadAnsiTextFile(QString& strText, const QString& strPath)
+{
+    QByteArray bytes;
+    if (ReadRegularFile(strPath, bytes) != EReadFileResult::Read)
+        return false;
+    strText = AnsiTextFromBytes(bytes);
+    return true;
+}
+
+bool ReadUnicodeTextFile(QString& strText, const QString& strPath, bool bBigEndian)
+{
+    QByteArray bytes;
+    if (ReadRegularFile(strPath, bytes) != EReadFileResult::Read || bytes.size() < 2)
+        return false;
+    strText = UnicodeTextFromBytes(bytes, bBigEndian);
     return true;
 }
 
@@ -93,16 +128,54 @@ bool WriteUnicodeTextFile(const QString& strText, const QString& strPath)
     return WriteFileAtomically(strPath, bytes);
 }
 
-bool LoadXmlFile(const QString& strPath, CXmlNode& root, bool& bLoaded, QString& strLoadedPath)
+bool ReadXmlText(const QString& strPath, QString& strText, CXmlFileFault& fault)
 {
-    bool bIsUnicode = false;
-    bool bIsBigEndian = false;
-    if (!DetectTextEncoding(strPath, bIsUnicode, bIsBigEndian))
+    fault = {};
+    QByteArray bytes;
+    fault.kind = FaultOf(ReadRegularFile(strPath, bytes));
+    if (fault.kind != EKind::None)
         return false;
+    bool bBigEndian = false;
+    strText = IsUnicodeMark(bytes, bBigEndian) ? UnicodeTextFromBytes(bytes, bBigEndian)
+                                               : AnsiTextFromBytes(bytes);
+    return true;
+}
+
+bool ParseXmlText(const QString& strText, CXmlNode& root, CXmlFileFault& fault)
+{
+    fault = {};
+    // The shared options keep their first error for ever; this parse gets a
+    // record of its own, so that the line shown is this file's.
+    CXmlParseOptions options = g_xmlParseDefaults;
+    options.ClearError();
+    if (!root.Load(strText, options))
+    {
+        fault.kind = EKind::Malformed;
+        if (options.bError)
+        {
+            fault.nLine = LineAt(strText, options.nErrorPos);
+            g_xmlParseDefaults.SetError(options.nErrorCode, options.nErrorPos,
+                                        options.strErrorMessage);
+        }
+        return false;
+    }
+    if (!options.bRootClosed)
+    {
+        fault.kind = EKind::Unfinished;
+        return false;
+    }
+    return true;
+}
+
+bool LoadXmlFile(const QString& strPath, CXmlNode& root, bool& bLoaded, QString& strLoadedPath,
+                 CXmlFileFault* pFault)
+{
+    CXmlFileFault fault;
     QString strText;
-    const bool bRead = bIsUnicode ? ReadUnicodeTextFile(strText, strPath, bIsBigEndian)
-                                  : ReadAnsiTextFile(strText, strPath);
-    if (!bRead || !root.Load(strText, g_xmlParseDefaults))
+    const bool bOk = ReadXmlText(strPath, strText, fault) && ParseXmlText(strText, root, fault);
+    if (pFault)
+        *pFault = fault;
+    if (!bOk)
         return false;
     bLoaded = true;
     strLoadedPath = strPath;

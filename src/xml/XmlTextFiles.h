@@ -4,9 +4,33 @@
 
 class CXmlNode;
 
+// Why a file could not be loaded, for a message that says what is wrong.
+struct CXmlFileFault
+{
+    enum class EKind
+    {
+        None,
+        Missing,     // nothing at that path
+        NotRegular,  // a folder, pipe or device
+        TooLarge,    // beyond the bound on files read whole
+        Unreadable,  // it exists but could not be read
+        Malformed,   // the parser failed, or found no element at all
+        Unfinished,  // the text ends (or holds a zero) before the root is closed
+        NotALibrary, // well formed, but without what a library holds
+    };
+
+    EKind kind = EKind::None;
+    int nLine = 0; // the line of the parser's error; 0 when it recorded none
+
+    bool operator==(const CXmlFileFault&) const = default;
+};
+
 // Text files as the XML toolkit reads and writes them. A file that starts with
 // FF FE (little-endian) or FE FF (big-endian) is UTF-16; any other file is ANSI
 // text (see AnsiToUnicode). Files are written as FF FE and UTF-16LE code units.
+
+// The reading functions read regular files only, and none larger than the
+// bound on files read whole (see ReadRegularFile).
 
 // False when the file cannot be opened. Reads the first two bytes, a missing
 // byte counting as FF.
@@ -27,5 +51,13 @@ bool ReadUnicodeTextFile(QString& strText, const QString& strPath, bool bBigEndi
 bool WriteUnicodeTextFile(const QString& strText, const QString& strPath);
 
 // Detects, reads and parses the file into root with g_xmlParseDefaults. On
-// success sets bLoaded and strLoadedPath; false when any step fails.
-bool LoadXmlFile(const QString& strPath, CXmlNode& root, bool& bLoaded, QString& strLoadedPath);
+// success sets bLoaded and strLoadedPath; false when any step fails, and
+// also when the root element is not closed: a cut-off file is refused rather
+// than read as whole. pFault, when given, receives why (None on success).
+bool LoadXmlFile(const QString& strPath, CXmlNode& root, bool& bLoaded, QString& strLoadedPath,
+                 CXmlFileFault* pFault = nullptr);
+
+// Reads and decodes the file as LoadXmlFile does, without parsing it.
+bool ReadXmlText(const QString& strPath, QString& strText, CXmlFileFault& fault);
+// Parses text into root as LoadXmlFile does, with a fresh error record.
+bool ParseXmlText(const QString& strText, CXmlNode& root, CXmlFileFault& fault);

@@ -1,20 +1,22 @@
 #include "xml/XmlWriterImpl.h"
 
-#include "xml/XmlTextFiles.h"
-
 using namespace Qt::Literals::StringLiterals;
 
 bool CXmlWriterImpl::Open(const QString& strPath)
 {
-    bool bIsUnicode = false;
-    bool bIsBigEndian = false;
     QString strText;
-    const bool bRead = DetectTextEncoding(strPath, bIsUnicode, bIsBigEndian) &&
-                       (bIsUnicode ? ReadUnicodeTextFile(strText, strPath, bIsBigEndian)
-                                   : ReadAnsiTextFile(strText, strPath));
-    if (!bRead)
+    if (ReadXmlText(strPath, strText, m_fault))
+    {
+        if (!ParseXmlText(strText, m_root, m_fault))
+            return false;
+    }
+    else if (m_fault.kind == CXmlFileFault::EKind::Missing)
+    {
+        m_root.Clear();
         m_root.SetName(u"database"_s);
-    else if (!m_root.Load(strText, g_xmlParseDefaults))
+        m_root.SetText(QString());
+    }
+    else
         return false;
 
     m_bOpen = true;

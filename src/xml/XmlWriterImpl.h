@@ -1,6 +1,7 @@
 #pragma once
 
 #include "xml/XmlNode.h"
+#include "xml/XmlTextFiles.h"
 
 #include <QString>
 
@@ -15,8 +16,11 @@ public:
     CXmlWriterImpl(const CXmlWriterImpl&) = delete;
     CXmlWriterImpl& operator=(const CXmlWriterImpl&) = delete;
 
-    // Reads and parses the file. A file that is missing or unreadable starts an
-    // empty tree under a root named "database"; one that does not parse fails.
+    // Reads and parses the file. A missing file starts an empty tree under a
+    // root named "database". A file that is there but cannot be read, does not
+    // parse or ends before its root element is closed fails, with m_fault
+    // saying why: starting afresh would replace it, and lose what it held,
+    // at the next save.
     bool Open(const QString& strPath);
     // Writes the tree when it was modified; true without touching the file when
     // it was not. False when nothing is open or the write failed.
@@ -26,4 +30,5 @@ public:
     bool m_bOpen = false;
     QString m_strPath;
     bool m_bModified = false;
+    CXmlFileFault m_fault;
 };

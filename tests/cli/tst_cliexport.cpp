@@ -113,13 +113,14 @@ void TestCliExport::failures_data()
     QTest::newRow("unreadable template")
         << with({u"/nonexistent.vft"_s, u"-o"_s, out}) << 1 << LoadString(IDS_TEMPLATE_READ_ERROR);
     QTest::newRow("profession not in the library")
-        << with({u"PILOT"_s, u"-o"_s, out}) << 1 << LoadString(IDS_DATABASE_CORRUPTED);
+        << with({u"PILOT"_s, u"-o"_s, out}) << 1
+        << LoadText(EText::ProfessionNotInLibrary).arg(u"Pilot"_s);
     QTest::newRow("output cannot be written")
         << with({tmpl, u"-o"_s, u"/nonexistent/folder/a.rtf"_s}) << 1
         << LoadString(IDS_RESUME_WRITE_ERROR);
     QTest::newRow("missing library")
         << QStringList{tmpl, u"-o"_s, out, u"--library"_s, u"/nonexistent/Database.xml"_s} << 1
-        << LoadString(IDS_DATABASE_NOT_FOUND) + u'\n' + LoadString(IDS_SETTINGS_CORRUPTED);
+        << LoadString(IDS_DATABASE_NOT_FOUND);
     QTest::newRow("no output") << with({tmpl}) << 2 << QString();
     QTest::newRow("no template") << with({u"-o"_s, out}) << 2 << QString();
     QTest::newRow("unknown extension") << with({tmpl, u"-o"_s, u"DOC"_s}) << 2 << QString();

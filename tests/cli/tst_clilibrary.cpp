@@ -18,7 +18,12 @@ class TestCliLibrary : public QObject
 private slots:
     void answers_data();
     void answers();
+    void damagedLibraryIsNamed_data();
+    void damagedLibraryIsNamed();
     void runsAsProgram();
+
+private:
+    QTemporaryDir m_dir;
 };
 
 // Each row: the words after "library", the exit code, the lines printed and
@@ -59,10 +64,10 @@ void TestCliLibrary::answers_data()
     QTest::newRow("missing library")
         << QStringList{u"professions"_s, missing} << 1 << QString() << L{IDS_DATABASE_NOT_FOUND};
     QTest::newRow("titles of missing library")
-        << QStringList{u"titles"_s, missing} << 1 << QString()
-        << L{IDS_DATABASE_NOT_FOUND, IDS_SETTINGS_CORRUPTED};
+        << QStringList{u"titles"_s, missing} << 1 << QString() << L{IDS_DATABASE_NOT_FOUND};
+    // A composed text, which names the file (see damagedLibraryIsNamed).
     QTest::newRow("malformed titles")
-        << QStringList{u"titles"_s, nameless} << 1 << QString() << L{IDS_SETTINGS_CORRUPTED};
+        << QStringList{u"titles"_s, nameless} << 1 << QString() << L{0};
     QTest::newRow("unknown verb") << QStringList{u"jobs"_s, small} << 2 << QString() << L{};
     QTest::newRow("missing word") << QStringList{u"items"_s, small, u"Registered Nurse"_s} << 2
                                   << QString() << L{};
@@ -87,6 +92,54 @@ void TestCliLibrary::answers()
     QCOMPARE(ui.MessageIds(), messages);
 }
 
+// A library that is there but cannot be used is not "not found": the message
+// says it is damaged, names the file and says what is wrong, for every verb.
+void TestCliLibrary::damagedLibraryIsNamed_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray small = ReadFileBytes(FixturePath(u"library-small.xml"_s));
+    const qsizetype nFirstProfession = small.indexOf("</profession>") + 13;
+    QByteArray zeroed = small;
+    zeroed.insert(nFirstProfession, '\0');
+
+    QTest::newRow("cut in half") << small.left(small.size() / 2) << u"professions"_s
+                                 << LoadText(EText::FileUnfinished);
+    QTest::newRow("zero byte after a profession")
+        << zeroed << u"professions"_s << LoadText(EText::FileUnfinished);
+    QTest::newRow("cut titles") << small.left(small.size() / 2) << u"titles"_s
+                                << LoadText(EText::FileUnfinished);
+    QTest::newRow("empty") << QByteArray() << u"degrees"_s << LoadText(EText::FileMalformed);
+    QTest::newRow("mismatched tags")
+        << QByteArray("<database>\r\n<professions>\r\n</degrees></database>") << u"professions"_s
+        << LoadText(EText::FileMalformedAtLine).arg(3);
+    QTest::newRow("no professions") << QByteArray("<database><degrees/></database>")
+                                    << u"professions"_s << LoadText(EText::FileNotALibrary);
+}
+
+void TestCliLibrary::damagedLibraryIsNamed()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, verb);
+    QFETCH(QString, reason);
+    QVERIFY(m_dir.isValid());
+    const QString path = WriteFileBytes(m_dir.filePath(u"Database.xml"_s), content);
+
+    CFakeUserInterface ui;
+    QString printed;
+    QTextStream out(&printed);
+    QCOMPARE(RunLibraryCommand({verb, path}, out), 1);
+    out.flush();
+    QVERIFY(printed.isEmpty());
+    QCOMPARE(ui.MessageIds(), QList<int>{0});
+    const QString text = ui.m_messages.first().strText;
+    QVERIFY2(text.startsWith(LoadString(IDS_DATABASE_CORRUPTED)), qPrintable(text));
+    QVERIFY2(text.contains(path), qPrintable(text));
+    QVERIFY2(text.endsWith(reason), qPrintable(text));
+}
+
 // The program itself: UTF-8 on standard output, the message on standard error.
 void TestCliLibrary::runsAsProgram()
 {
@@ -107,6 +160,16 @@ void TestCliLibrary::runsAsProgram()
     QVERIFY(cli.waitForFinished(30000));
     QCOMPARE(cli.exitCode(), 2);
     QVERIFY(cli.readAllStandardError().startsWith("usage:"));
+
+    // Asked for, the usage is the answer: standard output and success.
+    for (const QString& option : {u"--help"_s, u"-h"_s})
+    {
+        cli.start(program, {option});
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitCode(), 0);
+        QVERIFY(cli.readAllStandardOutput().startsWith("usage:"));
+        QVERIFY(cli.readAllStandardError().isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCliLibrary)

@@ -275,7 +275,7 @@ void TestVitaforgeDoc::failedOpenKeepsResume_data()
     QTest::newRow("utf-8 instead of utf-16")
         << std::optional(full.toUtf8()) << int(IDS_TEMPLATE_READ_ERROR);
     QTest::newRow("profession not in library")
-        << std::optional(utf16(Template(u"Astronaut"_s))) << int(IDS_DATABASE_CORRUPTED);
+        << std::optional(utf16(Template(u"Astronaut"_s))) << 0; // names the profession
 }
 
 void TestVitaforgeDoc::failedOpenKeepsResume()

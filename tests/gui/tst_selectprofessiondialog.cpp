@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -28,6 +29,9 @@ private slots:
     void listsSortedWithFirstPreselected();
     void continueTakesChosenEntry();
     void cancelLeavesSelectionEmpty();
+    void filterNarrowsList_data();
+    void filterNarrowsList();
+    void enterInFilterTakesFirstMatch();
 };
 
 void TestSelectProfessionDialog::texts()
@@ -87,6 +91,53 @@ void TestSelectProfessionDialog::cancelLeavesSelectionEmpty()
     dialog.findChild<QPushButton*>(u"cancelButton"_s)->click();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(dialog.GetSelectedProfession(), QString());
+}
+
+void TestSelectProfessionDialog::filterNarrowsList_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("listed");
+
+    QTest::newRow("anywhere, any case")
+        << u"nurse"_s << QStringList{u"Nurse Aide"_s, u"Registered Nurse"_s};
+    QTest::newRow("accents ignored") << u"CAFE"_s << QStringList{u"Café Manager"_s};
+    QTest::newRow("accent typed") << u"café"_s << QStringList{u"Café Manager"_s};
+    QTest::newRow("blank shows all")
+        << u"  "_s
+        << QStringList{u"Baker"_s, u"Café Manager"_s, u"Nurse Aide"_s, u"Registered Nurse"_s};
+    QTest::newRow("nothing matches") << u"pilot"_s << QStringList();
+}
+
+void TestSelectProfessionDialog::filterNarrowsList()
+{
+    QFETCH(QString, filter);
+    QFETCH(QStringList, listed);
+    CSelectProfessionDialog dialog(
+        {u"Registered Nurse"_s, u"Baker"_s, u"Café Manager"_s, u"Nurse Aide"_s});
+    auto* pFilter = dialog.findChild<QLineEdit*>(u"filterEdit"_s);
+    QVERIFY(pFilter);
+    pFilter->setText(filter);
+    const auto* pCombo = dialog.findChild<QComboBox*>(u"professionCombo"_s);
+    QCOMPARE(Entries(*pCombo), listed);
+    QCOMPARE(pCombo->currentIndex(), listed.isEmpty() ? -1 : 0);
+    // With nothing listed there is nothing to continue with.
+    auto* pContinue = dialog.findChild<QPushButton*>(u"continueButton"_s);
+    QCOMPARE(pContinue->isEnabled(), !listed.isEmpty());
+    dialog.accept();
+    QCOMPARE(dialog.GetSelectedProfession(), listed.value(0));
+}
+
+void TestSelectProfessionDialog::enterInFilterTakesFirstMatch()
+{
+    CSelectProfessionDialog dialog({u"Welder"_s, u"Registered Nurse"_s, u"Nurse Aide"_s});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* pFilter = dialog.findChild<QLineEdit*>(u"filterEdit"_s);
+    QCOMPARE(dialog.focusWidget(), pFilter);
+    QTest::keyClicks(pFilter, u"nur"_s);
+    QTest::keyClick(pFilter, Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.GetSelectedProfession(), u"Nurse Aide"_s);
 }
 
 QTEST_MAIN(TestSelectProfessionDialog)

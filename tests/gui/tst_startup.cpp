@@ -59,10 +59,12 @@ void TestStartup::endsWhenItCannotStart_data()
     QTest::addColumn<QString>("choice");
     QTest::addColumn<QList<int>>("messages");
 
+    // Only the library's message: the settings themselves are fine.
     QTest::newRow("no library") << u"missing.xml"_s << QByteArray() << QString()
-                                << QList<int>{IDS_DATABASE_NOT_FOUND, IDS_SETTINGS_CORRUPTED};
-    QTest::newRow("malformed titles") << u"library-nameless.xml"_s << QByteArray() << QString()
-                                      << QList<int>{IDS_SETTINGS_CORRUPTED};
+                                << QList<int>{IDS_DATABASE_NOT_FOUND};
+    // A composed text that names the file and what is wrong with it.
+    QTest::newRow("malformed titles")
+        << u"library-nameless.xml"_s << QByteArray() << QString() << QList<int>{0};
     QTest::newRow("profession choice cancelled")
         << u"library-small.xml"_s << QByteArray() << QString() << QList<int>{};
     QTest::newRow("corrupt template") << u"library-small.xml"_s << "\x3c\0r\0"_ba << QString()

@@ -24,6 +24,8 @@ private slots:
     void missingLibraryFails();
     void malformedTitlesKeepOldTitles();
     void linksBeyondThoseHeldFallBack();
+    void linkCountIsBounded_data();
+    void linkCountIsBounded();
     void saveWritesFilesAndFolderOnly();
 
 private:
@@ -146,7 +148,8 @@ void TestSettings::malformedTitlesKeepOldTitles()
     CLibraryFixture::Put(u"DatabaseName"_s,
                          QStringLiteral(VITAFORGE_FIXTURES_DIR "/library-nameless.xml"));
     QVERIFY(!settings.Load());
-    QVERIFY(ui.m_messages.isEmpty());
+    QCOMPARE(ui.MessageIds(), QList<int>{0});
+    QVERIFY(ui.m_messages.first().strText.contains(u"library-nameless.xml"_s));
     QCOMPARE(settings.GetSectionTitles().GetTitles(u"Objective"_s).size(), 2);
 }
 
@@ -161,6 +164,30 @@ void TestSettings::linksBeyondThoseHeldFallBack()
     QVERIFY(settings.GetLink(19).endsWith(u"\nhttps://vitaforge.example/"));
     for (const int nIndex : {20, 24, -1})
         QCOMPARE(settings.GetLink(nIndex), u"vitaforge.example\nvitaforge.example"_s);
+}
+
+void TestSettings::linkCountIsBounded_data()
+{
+    QTest::addColumn<int>("nStored");
+    QTest::addColumn<int>("nExpected");
+    QTest::newRow("at the bound") << 100 << 100;
+    QTest::newRow("just above") << 101 << 100;
+    QTest::newRow("huge") << 2000000000 << 100;
+    QTest::newRow("negative") << -3 << 0;
+}
+
+// A hand-edited count must neither stall start-up with a giant links menu
+// nor make a negative one.
+void TestSettings::linkCountIsBounded()
+{
+    QFETCH(int, nStored);
+    QFETCH(int, nExpected);
+    CLibraryFixture::Put(u"DatabaseName"_s, m_strLibrary);
+    CLibraryFixture::Put(u"KavelloLinkCount"_s, nStored);
+    CFakeUserInterface ui;
+    CSettings& settings = CSettings::Instance();
+    QVERIFY(settings.Load());
+    QCOMPARE(settings.GetLinkCount(), nExpected);
 }
 
 void TestSettings::saveWritesFilesAndFolderOnly()

@@ -1,6 +1,7 @@
 #include "FileSizeLimit.h"
 #include "TestFiles.h"
 #include "XmlDump.h"
+#include "platform/ReadFile.h"
 #include "xml/XmlTextFiles.h"
 #include "xml/XmlWriterImpl.h"
 
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,7 +24,10 @@ private slots:
     void readsText_data();
     void readsText();
     void encodingsGiveSameTree();
+    void loadXmlFileReportsEachFailure_data();
     void loadXmlFileReportsEachFailure();
+    void cutFileIsRefusedAtEveryLength();
+    void filesThatNeverEndAreRefused();
     void writesLittleEndianWithMark();
     void failedWriteLeavesOldFileWhole();
     void writerOpensMissingFileAsEmptyLibrary();
@@ -162,25 +167,105 @@ void TestXmlTextFiles::encodingsGiveSameTree()
     QCOMPARE(dumps.count(dumps.first()), dumps.size());
 }
 
+Q_DECLARE_METATYPE(CXmlFileFault::EKind)
+
+void TestXmlTextFiles::loadXmlFileReportsEachFailure_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<CXmlFileFault::EKind>("kind");
+    QTest::addColumn<int>("line");
+    using EKind = CXmlFileFault::EKind;
+
+    QTest::newRow("missing") << Path(u"missing.xml"_s) << EKind::Missing << 0;
+    QTest::newRow("empty") << Write(u"empty.xml"_s, QByteArray()) << EKind::Malformed << 0;
+    QTest::newRow("mark only") << Write(u"mark-only.xml"_s, "\xff\xfe"_ba) << EKind::Malformed << 0;
+    QTest::newRow("lone FE") << Write(u"lone-fe.xml"_s, "\xfe"_ba) << EKind::Malformed << 0;
+    QTest::newRow("words") << Write(u"words.xml"_s, "no markup here"_ba) << EKind::Malformed << 0;
+    QTest::newRow("mismatch on line 2")
+        << Write(u"broken.xml"_s, "<a>\r\n<b></c></a>"_ba) << EKind::Malformed << 2;
+    QTest::newRow("root left open") << Write(u"open.xml"_s, "<a><b/>"_ba) << EKind::Unfinished << 0;
+    QTest::newRow("folder") << m_dir.path() << EKind::NotRegular << 0;
+    QTest::newRow("device") << u"/dev/zero"_s << EKind::NotRegular << 0;
+}
+
 void TestXmlTextFiles::loadXmlFileReportsEachFailure()
 {
-    const QStringList paths = {
-        Path(u"missing.xml"_s),
-        Write(u"empty.xml"_s, QByteArray()),
-        Write(u"mark-only.xml"_s, "\xff\xfe"_ba),
-        Write(u"lone-fe.xml"_s, "\xfe"_ba),
-        Write(u"words.xml"_s, "no markup here"_ba),
-        Write(u"broken.xml"_s, "<a><b></c></a>"_ba),
-        m_dir.path(), // a folder, not a file
+    QFETCH(QString, path);
+    QFETCH(CXmlFileFault::EKind, kind);
+    QFETCH(int, line);
+    CXmlNode root;
+    bool loaded = false;
+    QString loadedPath = u"before"_s;
+    CXmlFileFault fault;
+    QVERIFY(!LoadXmlFile(path, root, loaded, loadedPath, &fault));
+    QVERIFY(!loaded);
+    QCOMPARE(loadedPath, u"before"_s);
+    QCOMPARE(fault.kind, kind);
+    QCOMPARE(fault.nLine, line);
+}
+
+// A library cut off anywhere before the end of its root element (a copy
+// that stopped, a full disk) is refused, never read as a smaller library;
+// from the end tag on it is whole. The same goes for a zero byte, where the
+// text stops.
+void TestXmlTextFiles::cutFileIsRefusedAtEveryLength()
+{
+    const QByteArray whole = ReadFileBytes(FixturePath(u"library-small.xml"_s));
+    const qsizetype nWholeFrom = whole.lastIndexOf("</database>") + 11;
+    QVERIFY(nWholeFrom > 11);
+    const QString path = Path(u"cut.xml"_s);
+    for (qsizetype nLength = 0; nLength <= whole.size(); ++nLength)
+    {
+        Write(u"cut.xml"_s, whole.left(nLength));
+        CXmlNode root;
+        bool loaded = false;
+        QString loadedPath;
+        CXmlFileFault fault;
+        const bool bLoaded = LoadXmlFile(path, root, loaded, loadedPath, &fault);
+        QVERIFY2(bLoaded == (nLength >= nWholeFrom), qPrintable(QString::number(nLength)));
+        QVERIFY(bLoaded || fault.kind == CXmlFileFault::EKind::Unfinished ||
+                fault.kind == CXmlFileFault::EKind::Malformed);
+    }
+
+    QByteArray zeroed = whole;
+    zeroed.insert(whole.indexOf("</profession>") + 13, '\0');
+    CXmlNode root;
+    bool loaded = false;
+    QString loadedPath;
+    CXmlFileFault fault;
+    QVERIFY(!LoadXmlFile(Write(u"zero.xml"_s, zeroed), root, loaded, loadedPath, &fault));
+    QCOMPARE(fault.kind, CXmlFileFault::EKind::Unfinished);
+}
+
+// Paths come from the settings, the command line and the recent files: a
+// pipe must not block the program and a huge file must not exhaust memory.
+void TestXmlTextFiles::filesThatNeverEndAreRefused()
+{
+    const QString fifo = Path(u"pipe.xml"_s);
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = Path(u"huge.xml"_s);
+    {
+        QFile file(huge);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("<database>") == 10);
+        // Sparse: no disk space is used for the hole.
+        QVERIFY(file.resize(kMaxReadFileBytes + 1));
+    }
+    const QList<std::pair<QString, CXmlFileFault::EKind>> cases = {
+        {fifo, CXmlFileFault::EKind::NotRegular},
+        {huge, CXmlFileFault::EKind::TooLarge},
     };
-    for (const QString& path : paths)
+    for (const auto& [path, kind] : cases)
     {
         CXmlNode root;
         bool loaded = false;
-        QString loadedPath = u"before"_s;
-        QVERIFY2(!LoadXmlFile(path, root, loaded, loadedPath), qPrintable(path));
-        QVERIFY(!loaded);
-        QCOMPARE(loadedPath, u"before"_s);
+        QString loadedPath;
+        CXmlFileFault fault;
+        QVERIFY(!LoadXmlFile(path, root, loaded, loadedPath, &fault));
+        QCOMPARE(fault.kind, kind);
+        CXmlWriterImpl writer;
+        QVERIFY(!writer.Open(path));
+        QCOMPARE(writer.m_fault.kind, kind);
     }
 }
 
@@ -240,7 +325,9 @@ void TestXmlTextFiles::writerOpensMissingFileAsEmptyLibrary()
 
 void TestXmlTextFiles::writerRefusesUnparsableFile()
 {
-    for (const QByteArray& bytes : {QByteArray(), "\xff\xfe"_ba, "<a><b></c></a>"_ba})
+    // A file cut off would lose its tail for good at the next save.
+    for (const QByteArray& bytes :
+         {QByteArray(), "\xff\xfe"_ba, "<a><b></c></a>"_ba, "<database><item>x</it"_ba})
     {
         CXmlWriterImpl writer;
         QVERIFY(!writer.Open(Write(u"bad.xml"_s, bytes)));

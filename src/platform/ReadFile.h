@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Files the program reads whole: libraries, templates, help texts. Only
+// regular files are read (a pipe would block the program for ever, a device
+// such as /dev/zero never ends), and only up to a bound far above any real
+// library, so that no file can exhaust memory.
+inline constexpr qint64 kMaxReadFileBytes = qint64(256) * 1024 * 1024;
+
+enum class EReadFileResult
+{
+    Read,
+    Missing,    // nothing at that path
+    NotRegular, // a folder, pipe, device or socket
+    TooLarge,   // more than kMaxReadFileBytes
+    Failed,     // it exists but could not be opened or read
+};
+
+// Reads the whole file into bytes; bytes is untouched unless the result is
+// Read.
+EReadFileResult ReadRegularFile(const QString& strPath, QByteArray& bytes);
