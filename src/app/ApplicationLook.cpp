@@ -37,21 +37,21 @@ QPalette LightPalette(const QColor& face, const QColor& highlight)
     return palette;
 }
 
+// A dark palette built from its own window colour, not from whatever palette
+// the application had before: the shades (light, mid, dark, shadow) follow
+// the dark grey, so that styles which etch disabled text with the light shade
+// do not draw a bright copy under it.
 QPalette DarkPalette()
 {
-    QPalette palette;
     const QColor window(45, 45, 48);
     const QColor base(30, 30, 30);
     const QColor text(230, 230, 230);
-    palette.setColor(QPalette::Window, window);
-    palette.setColor(QPalette::WindowText, text);
+    const QColor disabledText(128, 128, 128);
+    QPalette palette(window, window);
     palette.setColor(QPalette::Base, base);
     palette.setColor(QPalette::AlternateBase, window);
     palette.setColor(QPalette::ToolTipBase, window);
     palette.setColor(QPalette::ToolTipText, text);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::Button, window);
-    palette.setColor(QPalette::ButtonText, text);
     palette.setColor(QPalette::BrightText, Qt::red);
     palette.setColor(QPalette::Link, QColor(86, 156, 214));
     palette.setColor(QPalette::Highlight, QColor(38, 79, 120));
@@ -59,7 +59,13 @@ QPalette DarkPalette()
     palette.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
     for (const QPalette::ColorRole role :
          {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, QColor(127, 127, 127));
+    {
+        palette.setColor(QPalette::Active, role, text);
+        palette.setColor(QPalette::Inactive, role, text);
+        palette.setColor(QPalette::Disabled, role, disabledText);
+    }
+    // The etched shadow of disabled text: the window colour itself, so none.
+    palette.setColor(QPalette::Disabled, QPalette::Light, window);
     return palette;
 }
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "app/AboutDlg.h"
 #include "app/ApplicationLook.h"
+#include "app/CommandIcon.h"
+#include "app/DrawnIcons.h"
 #include "app/HelpCommand.h"
 #include "app/OptionsCommand.h"
 #include "app/WebLink.h"
@@ -119,11 +121,13 @@ void CMainFrame::CreateCommands()
     AddCommand(ID_HELP_CONTRIBUTE, &CMainFrame::OnContribute);
     AddCommand(ID_APP_ABOUT, &CMainFrame::OnAbout);
 
+    // The style's icons for a new and an opened file are too pale to read on
+    // a light window; those two are drawn here.
     const QStyle* pStyle = style();
     const auto icon = [pStyle](const QString& strTheme, QStyle::StandardPixmap fallback)
-    { return QIcon::fromTheme(strTheme, pStyle->standardIcon(fallback)); };
-    m_commands[ID_FILE_NEW]->setIcon(icon(u"document-new"_s, QStyle::SP_FileIcon));
-    m_commands[ID_FILE_OPEN]->setIcon(icon(u"document-open"_s, QStyle::SP_DialogOpenButton));
+    { return CommandIcon(strTheme, pStyle->standardIcon(fallback)); };
+    m_commands[ID_FILE_NEW]->setIcon(CommandIcon(u"document-new"_s, NewDocumentIcon()));
+    m_commands[ID_FILE_OPEN]->setIcon(CommandIcon(u"document-open"_s, OpenFolderIcon()));
     m_commands[ID_FILE_SAVE]->setIcon(icon(u"document-save"_s, QStyle::SP_DialogSaveButton));
     m_commands[ID_FILE_SAVE_RESUME]->setIcon(
         icon(u"document-export"_s, QStyle::SP_FileDialogDetailedView));

@@ -90,12 +90,48 @@ bool CContactInfoPage::OnSetActive()
     return CVitaforgePage::OnSetActive();
 }
 
+// Refused: the warning names what is wrong, and the focus waits in the first
+// field at fault so the user can mend it straight away.
 bool CContactInfoPage::OnKillActive()
 {
-    if (HasRequiredContactFields(RecordFromControls()))
+    const CContactFaults faults = FindContactFaults(RecordFromControls());
+    if (faults.IsEmpty())
         return CVitaforgePage::OnKillActive();
-    UserInterface().ShowText(LoadText(EText::ContactFieldsRequired), EMessageIcon::Warning);
+    UserInterface().ShowText(ContactFaultsMessage(faults), EMessageIcon::Warning);
+    FieldControl(*faults.firstField)->setFocus();
     return false;
+}
+
+QWidget* CContactInfoPage::FieldControl(EContactField field) const
+{
+    switch (field)
+    {
+    case EContactField::FirstName:
+        return m_pFirstNameEdit;
+    case EContactField::LastName:
+        return m_pLastNameEdit;
+    case EContactField::City:
+        return m_pCityEdit;
+    case EContactField::State:
+        return m_pStateCombo;
+    case EContactField::Zip:
+        return m_pZipEdit;
+    case EContactField::Phone1:
+        return m_pPhone1Edit;
+    case EContactField::Phone2:
+        return m_pPhone2Edit;
+    case EContactField::Phone3:
+        return m_pPhone3Edit;
+    case EContactField::AltPhone1:
+        return m_pAltPhone1Edit;
+    case EContactField::AltPhone2:
+        return m_pAltPhone2Edit;
+    case EContactField::AltPhone3:
+        return m_pAltPhone3Edit;
+    case EContactField::Email:
+        return m_pEmailEdit;
+    }
+    return m_pFirstNameEdit;
 }
 
 void CContactInfoPage::resizeEvent(QResizeEvent* pEvent)

@@ -3,6 +3,7 @@
 #include "editor/VitaforgePage.h"
 
 struct CContactInfo;
+enum class EContactField;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -11,7 +12,7 @@ class QLineEdit;
 // The first page of the résumé: name, city, state and ZIP code, a phone
 // number and an alternative one in three parts with their types, and the
 // e-mail address. Required fields carry red stars; the page cannot be left
-// while they are incomplete. Filling a phone part moves on to the next part,
+// while they are incomplete or malformed. Filling a phone part moves on to the next part,
 // emptying one moves back. The block of fields stays centred horizontally,
 // 11 pixels below the top, however the page is sized.
 //
@@ -34,7 +35,9 @@ public:
     bool ReadContact(CContactInfo& contact) const;
 
     bool OnSetActive() override;
-    // False, after a warning, while a required field is missing.
+    // False, after a warning and with the focus in the first field at fault,
+    // while a required field is missing, the e-mail address lacks "@" and a
+    // domain, or the alternative phone is partly typed.
     bool OnKillActive() override;
 
 protected:
@@ -51,6 +54,7 @@ private:
     void OnPhonePartEdited(QLineEdit* pPart, QWidget* pPrevious, QWidget* pNext);
     void PlaceBlock();
     CContactInfo RecordFromControls() const;
+    QWidget* FieldControl(EContactField field) const;
 
     QLineEdit* NewEdit(const QString& strName, int nLimit, int nWidthUnits, bool bDigitsOnly);
     QComboBox* NewList(const QString& strName, int nWidthUnits);

@@ -1,6 +1,6 @@
 #include "editor/FormRows.h"
 
-#include "product/Strings.h"
+#include "editor/RequiredStar.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -8,11 +8,8 @@
 
 QLabel* NewRequiredStar(QWidget* pParent, const QString& strName)
 {
-    auto* pStar = new QLabel(LoadText(EText::RequiredStar), pParent);
+    auto* pStar = new CRequiredStar(pParent);
     pStar->setObjectName(strName);
-    QPalette palette = pStar->palette();
-    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    pStar->setPalette(palette);
     return pStar;
 }
 

@@ -7,7 +7,8 @@ class QGridLayout;
 class QLabel;
 class QWidget;
 
-// The red star that marks a required field.
+// The red star that marks a required field, in a red readable on the look's
+// background.
 QLabel* NewRequiredStar(QWidget* pParent, const QString& strName);
 
 // One row of a form: the star (if any) and the label right-aligned in the

@@ -2,6 +2,8 @@
 # with their red stars, the month, year and country lists, and the frame of
 # the education and experience pages.
 target_sources(vitaforge_gui PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/ColourContrast.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ColourContrast.h
     ${CMAKE_CURRENT_LIST_DIR}/CountryList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CountryList.h
     ${CMAKE_CURRENT_LIST_DIR}/FormRows.cpp
@@ -12,6 +14,8 @@ target_sources(vitaforge_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ItemPageLayout.h
     ${CMAKE_CURRENT_LIST_DIR}/MonthList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MonthList.h
+    ${CMAKE_CURRENT_LIST_DIR}/RequiredStar.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RequiredStar.h
     ${CMAKE_CURRENT_LIST_DIR}/YearList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/YearList.h
 )

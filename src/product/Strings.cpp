@@ -193,7 +193,7 @@ QString LoadText(EText text)
     case EText::NoSelection:
         return u"--"_s;
     case EText::StateCodes:
-        return u"AL AK AZ AR CA CO CT DE FL GA HI ID IL IN IA KS KY LA ME MD MA MI MN MS MO "
+        return u"AL AK AZ AR CA CO CT DE DC FL GA HI ID IL IN IA KS KY LA ME MD MA MI MN MS MO "
                u"MT NE NV NH NJ NM NY NC ND OH OK OR PA RI SC SD TN TX UT VT VA WA WV WI WY"_s;
     case EText::PhoneTypeCell:
         return u"Cell"_s;
@@ -525,6 +525,10 @@ QString LoadText(EText text)
                u"library in Options (Tools menu)."_s;
     case EText::ProfessionFilterHint:
         return u"Type part of a name to narrow the list, e.g. nurse"_s;
+    case EText::ContactEmailMalformed:
+        return u"The e-mail address needs an \"@\" and a domain, such as name@example.com."_s;
+    case EText::ContactAltPhonePartial:
+        return u"The alternative phone number must be complete or left empty."_s;
     }
     return QString();
 }

@@ -136,7 +136,7 @@ enum class EText
     RequiredStar,           // "*": the mark beside a required field
     PhonePartSeparator,     // "-": between the parts of a phone number
     NoSelection,            // "--": the empty choice of a list
-    StateCodes,             // the fifty state codes "AL" to "WY", separated by single blanks
+    StateCodes,             // the state codes "AL" to "WY" and "DC", separated by single blanks
     PhoneTypeCell,          // "Cell"
     PhoneTypeHome,          // "Home"
     PhoneTypeWork,          // "Work"
@@ -201,6 +201,8 @@ enum class EText
     FileNotALibrary,        // ... well formed, but not a professions library
     ProfessionNotInLibrary, // a template's profession %1 is missing from the library
     ProfessionFilterHint,   // the profession chooser's filter box, while empty
+    ContactEmailMalformed,  // the contact check's line for an e-mail address without a domain
+    ContactAltPhonePartial, // the contact check's line for a half-typed alternative phone
 };
 
 QString LoadText(EText text);

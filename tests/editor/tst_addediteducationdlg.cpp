@@ -1,5 +1,6 @@
 #include "EducationFixture.h"
 #include "FileSizeLimit.h"
+#include "ReadableRed.h"
 #include "RequireChild.h"
 #include "editor/AddEditEducationDlg.h"
 #include "platform/Clock.h"
@@ -367,7 +368,10 @@ void TestAddEditEducationDlg::requiredFieldsCarryRedStars()
     {
         const auto* pStar = Find<QLabel>(dlg, strName);
         QCOMPARE(pStar->text(), u"*"_s);
-        QCOMPARE(pStar->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        const QPalette& palette = pStar->palette();
+        QVERIFY2(
+            IsReadableRed(palette.color(QPalette::WindowText), palette.color(QPalette::Window)),
+            qPrintable(strName));
     }
 }
 

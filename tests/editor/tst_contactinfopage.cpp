@@ -1,4 +1,5 @@
 #include "FakeUserInterface.h"
+#include "ReadableRed.h"
 #include "document/ContactInfo.h"
 #include "document/VitaforgeDoc.h"
 #include "editor/ContactBlockLayout.h"
@@ -88,6 +89,7 @@ private slots:
     void listsSelectFirstItemBeginningWithText_data();
     void listsSelectFirstItemBeginningWithText();
     void listsHoldTheirChoices();
+    void everyStoredStateSelectsItself();
     void typingKeepsLimitsAndDigits_data();
     void typingKeepsLimitsAndDigits();
     void phonePartsMoveFocus_data();
@@ -152,6 +154,8 @@ void TestContactInfoPage::listsSelectFirstItemBeginningWithText_data()
     QTest::addColumn<QString>("expectedPhoneType");
 
     QTest::newRow("case ignored") << u"ca"_s << u"work"_s << u"CA"_s << u"Work"_s;
+    QTest::newRow("district") << u"dc"_s << u"Cell"_s << u"DC"_s << u"Cell"_s;
+    QTest::newRow("state after the district") << u"DE"_s << u"Home"_s << u"DE"_s << u"Home"_s;
     QTest::newRow("first of several") << u"N"_s << u"h"_s << u"NC"_s << u"Home"_s;
     QTest::newRow("no match") << u"X"_s << u"Fax"_s << u"--"_s << u"Cell"_s;
     QTest::newRow("longer than item") << u"TXX"_s << u"Cellular"_s << u"--"_s << u"Cell"_s;
@@ -185,14 +189,15 @@ void TestContactInfoPage::listsHoldTheirChoices()
     QStringList states;
     for (int i = 0; i < pState->count(); ++i)
         states.append(pState->itemText(i));
-    QCOMPARE(states.size(), 51);
+    QCOMPARE(states.size(), 52);
     QCOMPARE(states.first(), u"--"_s);
     QCOMPARE(states.mid(1, 4), (QStringList{u"AK"_s, u"AL"_s, u"AR"_s, u"AZ"_s}));
+    QCOMPARE(states.mid(states.indexOf(u"CT"_s), 3), (QStringList{u"CT"_s, u"DC"_s, u"DE"_s}));
     QCOMPARE(states.last(), u"WY"_s);
     QStringList sorted = states;
     sorted.sort();
     QCOMPARE(states, sorted);
-    QCOMPARE(QSet<QString>(states.begin(), states.end()).size(), 51);
+    QCOMPARE(QSet<QString>(states.begin(), states.end()).size(), 52);
 
     for (const QString& strName : {u"phoneTypeCombo"_s, u"altPhoneTypeCombo"_s})
     {
@@ -202,6 +207,26 @@ void TestContactInfoPage::listsHoldTheirChoices()
         QCOMPARE(pType->itemText(0), u"Cell"_s);
         QCOMPARE(pType->itemText(1), u"Home"_s);
         QCOMPARE(pType->itemText(2), u"Work"_s);
+    }
+}
+
+// Templates store the state as its code; each code of the list, in either
+// case, must select itself when the template is read again.
+void TestContactInfoPage::everyStoredStateSelectsItself()
+{
+    CPageFixture fixture;
+    const auto* pState = fixture.page.findChild<QComboBox*>(u"stateCombo"_s);
+    QVERIFY(pState);
+    for (int i = 1; i < pState->count(); ++i)
+    {
+        const QString strCode = pState->itemText(i);
+        for (const QString& strStored : {strCode, strCode.toLower()})
+        {
+            CContactInfo contact = CompleteContact();
+            contact.State = strStored;
+            fixture.page.LoadContact(contact);
+            QCOMPARE(pState->currentText(), strCode);
+        }
     }
 }
 
@@ -294,49 +319,100 @@ void TestContactInfoPage::phonePartsMoveFocus()
     QCOMPARE(FocusName(fixture.page), expectedFocus);
 }
 
+// Each row: the record on the page, the control that should hold the focus
+// after a refusal (empty when the page may be left) and the lines the warning
+// adds after the required-fields sentence.
 void TestContactInfoPage::requiredFieldsCheckedOnLeaving_data()
 {
     QTest::addColumn<CContactInfo>("contact");
-    QTest::addColumn<bool>("canLeave");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QStringList>("extraLines");
 
     using C = CContactInfo;
-    QTest::newRow("complete") << CompleteContact() << true;
+    const QString strEmailLine =
+        u"The e-mail address needs an \"@\" and a domain, such as name@example.com."_s;
+    const QString strAltPhoneLine =
+        u"The alternative phone number must be complete or left empty."_s;
+    const auto withEmail = [](const QString& strEmail)
+    {
+        CContactInfo contact = CompleteContact();
+        contact.Email = strEmail;
+        return contact;
+    };
+
+    QTest::newRow("complete") << CompleteContact() << QString() << QStringList();
     QTest::newRow("optional fields empty")
-        << Without({&C::MiddleName, &C::AltPhone1, &C::AltPhone2, &C::AltPhone3}) << true;
-    QTest::newRow("no first name") << Without({&C::FirstName}) << false;
-    QTest::newRow("no last name") << Without({&C::LastName}) << false;
-    QTest::newRow("city without e-mail") << Without({&C::Email}) << true;
-    QTest::newRow("e-mail without city") << Without({&C::City}) << true;
-    QTest::newRow("neither e-mail nor city") << Without({&C::Email, &C::City}) << false;
-    QTest::newRow("no state") << Without({&C::State}) << false;
-    QTest::newRow("area code without zip") << Without({&C::Zip}) << true;
-    QTest::newRow("zip without area code") << Without({&C::Phone1}) << true;
-    QTest::newRow("neither zip nor area code") << Without({&C::Zip, &C::Phone1}) << false;
-    QTest::newRow("no exchange") << Without({&C::Phone2}) << false;
-    QTest::newRow("no line") << Without({&C::Phone3}) << false;
-    QTest::newRow("empty form") << CContactInfo() << false;
+        << Without({&C::MiddleName, &C::AltPhone1, &C::AltPhone2, &C::AltPhone3}) << QString()
+        << QStringList();
+    QTest::newRow("no first name")
+        << Without({&C::FirstName}) << u"firstNameEdit"_s << QStringList();
+    QTest::newRow("no last name") << Without({&C::LastName}) << u"lastNameEdit"_s << QStringList();
+    QTest::newRow("no city") << Without({&C::City}) << u"cityEdit"_s << QStringList();
+    QTest::newRow("no state") << Without({&C::State}) << u"stateCombo"_s << QStringList();
+    QTest::newRow("no zip") << Without({&C::Zip}) << u"zipEdit"_s << QStringList();
+    QTest::newRow("no area code") << Without({&C::Phone1}) << u"phone1Edit"_s << QStringList();
+    QTest::newRow("no exchange") << Without({&C::Phone2}) << u"phone2Edit"_s << QStringList();
+    QTest::newRow("no line") << Without({&C::Phone3}) << u"phone3Edit"_s << QStringList();
+    QTest::newRow("no e-mail") << Without({&C::Email}) << u"emailEdit"_s << QStringList();
+    QTest::newRow("first missing in page order wins")
+        << Without({&C::Email, &C::Phone2, &C::City}) << u"cityEdit"_s << QStringList();
+    QTest::newRow("empty form") << CContactInfo() << u"firstNameEdit"_s << QStringList();
+
+    QTest::newRow("e-mail without @")
+        << withEmail(u"ann.lee.example.com"_s) << u"emailEdit"_s << QStringList{strEmailLine};
+    QTest::newRow("e-mail without dot after @")
+        << withEmail(u"ann.lee@example"_s) << u"emailEdit"_s << QStringList{strEmailLine};
+    QTest::newRow("e-mail with nothing before @")
+        << withEmail(u"@example.com"_s) << u"emailEdit"_s << QStringList{strEmailLine};
+    QTest::newRow("e-mail domain ends with dot")
+        << withEmail(u"ann@example."_s) << u"emailEdit"_s << QStringList{strEmailLine};
+    QTest::newRow("e-mail subdomains and plus")
+        << withEmail(u"ann.lee+cv@mail.example.org"_s) << QString() << QStringList();
+
+    QTest::newRow("alt phone area code only") << Without({&C::AltPhone2, &C::AltPhone3})
+                                              << u"altPhone2Edit"_s << QStringList{strAltPhoneLine};
+    QTest::newRow("alt phone without line")
+        << Without({&C::AltPhone3}) << u"altPhone3Edit"_s << QStringList{strAltPhoneLine};
+    QTest::newRow("alt phone line only") << Without({&C::AltPhone1, &C::AltPhone2})
+                                         << u"altPhone1Edit"_s << QStringList{strAltPhoneLine};
+
+    CContactInfo several = withEmail(u"ann.lee"_s);
+    several.LastName.clear();
+    several.AltPhone2.clear();
+    QTest::newRow("missing field, bad e-mail and partial alt phone")
+        << several << u"lastNameEdit"_s << QStringList{strEmailLine, strAltPhoneLine};
+    QTest::newRow("partial alt phone before empty e-mail")
+        << Without({&C::AltPhone1, &C::Email}) << u"altPhone1Edit"_s
+        << QStringList{strAltPhoneLine};
 }
 
 void TestContactInfoPage::requiredFieldsCheckedOnLeaving()
 {
     QFETCH(CContactInfo, contact);
-    QFETCH(bool, canLeave);
+    QFETCH(QString, focus);
+    QFETCH(QStringList, extraLines);
     CFakeUserInterface ui;
     CPageFixture fixture;
     fixture.page.LoadContact(contact);
     CContactInfo before;
     QVERIFY(fixture.page.ReadContact(before));
+    // The middle name is never at fault: a refusal must move the focus away.
+    fixture.page.findChild<QLineEdit*>(u"middleNameEdit"_s)->setFocus();
 
-    QCOMPARE(fixture.page.OnKillActive(), canLeave);
-    if (canLeave)
+    const bool bCanLeave = focus.isEmpty();
+    QCOMPARE(fixture.page.OnKillActive(), bCanLeave);
+    if (bCanLeave)
     {
         QVERIFY(ui.m_messages.isEmpty());
     }
     else
     {
         QCOMPARE(ui.m_messages.size(), 1);
-        QCOMPARE(ui.m_messages.first().strText, u"All required fields should be filled out."_s);
+        const QStringList lines =
+            QStringList{u"All required fields should be filled out."_s} + extraLines;
+        QCOMPARE(ui.m_messages.first().strText, lines.join(u'\n'));
         QCOMPARE(ui.m_messages.first().icon, EMessageIcon::Warning);
+        QCOMPARE(FocusName(fixture.page), focus);
     }
     CContactInfo after;
     QVERIFY(fixture.page.ReadContact(after));
@@ -454,7 +530,9 @@ void TestContactInfoPage::starsAreRedOtherLabelsAreNot()
         const QString strName = pLabel->objectName();
         QCOMPARE(pLabel->text(), texts.value(strName));
         const bool bStar = strName.endsWith(u"Star"_s);
-        const bool bRed = pLabel->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+        const QPalette& palette = pLabel->palette();
+        const bool bRed =
+            IsReadableRed(palette.color(QPalette::WindowText), palette.color(QPalette::Window));
         QVERIFY2(bRed == bStar, qPrintable(strName));
     }
 }

@@ -102,9 +102,11 @@ void TestVitaforgeView::FillRequiredContact()
     QTest::keyClicks(Find<QLineEdit>(pPage, u"lastNameEdit"_s), u"Lee"_s);
     QTest::keyClicks(Find<QLineEdit>(pPage, u"cityEdit"_s), u"Portland"_s);
     Find<QComboBox>(pPage, u"stateCombo"_s)->setCurrentIndex(5);
+    QTest::keyClicks(Find<QLineEdit>(pPage, u"zipEdit"_s), u"97201"_s);
     QTest::keyClicks(Find<QLineEdit>(pPage, u"phone1Edit"_s), u"503"_s);
     QTest::keyClicks(Find<QLineEdit>(pPage, u"phone2Edit"_s), u"555"_s);
     QTest::keyClicks(Find<QLineEdit>(pPage, u"phone3Edit"_s), u"0142"_s);
+    QTest::keyClicks(Find<QLineEdit>(pPage, u"emailEdit"_s), u"ann.lee@example.com"_s);
 }
 
 void TestVitaforgeView::pagesInTabOrder()
@@ -151,7 +153,7 @@ void TestVitaforgeView::openBringsContactToFront()
     source.m_profession = u"Registered Nurse"_s;
     source.m_contact = {u"Maya"_s,  u"Ortiz"_s, {},       u"Bend"_s, u"OR"_s,
                         u"97701"_s, u"541"_s,   u"555"_s, u"0199"_s, {},
-                        {},         {},         {},       {},        {}};
+                        {},         {},         {},       {},        u"maya@example.org"_s};
     source.m_listSections[u"Skills"_s] = {u"Skills"_s, {u"Triage"_s, u"Wound care"_s}};
     const QString strPath = SaveTemplate(source, u"maya.vft"_s);
     QVERIFY(!strPath.isEmpty());

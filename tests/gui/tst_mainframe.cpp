@@ -4,6 +4,7 @@
 #include "app/WebLink.h"
 #include "document/DocumentLifecycle.h"
 #include "document/VitaforgeDoc.h"
+#include "editor/ColourContrast.h"
 #include "editor/ContactInfoPage.h"
 #include "editor/ListBuilderPage.h"
 #include "editor/VitaforgePropertySheet.h"
@@ -22,6 +23,59 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace
+{
+QImage Argb(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The sum of the alpha of all pixels: how much of the picture shows.
+qint64 TotalOpacity(const QImage& image)
+{
+    const QImage argb = Argb(image);
+    qint64 nTotal = 0;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            nTotal += qAlpha(argb.pixel(x, y));
+    return nTotal;
+}
+
+bool IsGrey(const QImage& image)
+{
+    const QImage argb = Argb(image);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+        {
+            const QRgb pixel = argb.pixel(x, y);
+            if (qAlpha(pixel) > 0 &&
+                (qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel)))
+                return false;
+        }
+    return true;
+}
+
+// The strongest contrast between a pixel of the picture, laid over the
+// window colour, and the window colour itself.
+double StrongestContrast(const QImage& image, const QColor& window)
+{
+    const QImage argb = Argb(image);
+    double dStrongest = 1.0;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+        {
+            const QRgb pixel = argb.pixel(x, y);
+            const double dAlpha = qAlpha(pixel) / 255.0;
+            const auto over = [dAlpha](int nPicture, int nWindow)
+            { return qRound(nPicture * dAlpha + nWindow * (1.0 - dAlpha)); };
+            const QColor shown(over(qRed(pixel), window.red()), over(qGreen(pixel), window.green()),
+                               over(qBlue(pixel), window.blue()));
+            dStrongest = qMax(dStrongest, ContrastRatio(shown, window));
+        }
+    return dStrongest;
+}
+} // namespace
+
 class TestMainFrame : public QObject
 {
     Q_OBJECT
@@ -32,6 +86,7 @@ private slots:
     void hasMenusInOrder();
     void commandsCarryTextsAndPrompts();
     void toolBarHoldsStandardButtons();
+    void toolBarIconsShowTheirState();
     void linksMenuFollowsSettings();
     void linkTextsAndAddresses_data();
     void linkTextsAndAddresses();
@@ -164,6 +219,36 @@ void TestMainFrame::toolBarHoldsStandardButtons()
                                    u"command32772"_s, u"command32773"_s, u"command32774"_s}));
     for (const QAction* pAction : pToolBar->actions())
         QVERIFY(pAction->isSeparator() || !pAction->icon().isNull());
+}
+
+// A toolbar button's picture must say whether it can be used: an enabled
+// one stands out from the window in every look (the 3:1 contrast that
+// graphics need), a disabled one is grey and faint whatever the look.
+void TestMainFrame::toolBarIconsShowTheirState()
+{
+    const auto frame = MakeFrame();
+    const QToolBar* pToolBar = frame->findChild<QToolBar*>(u"Standard"_s);
+    QVERIFY(pToolBar);
+    const QSize size = pToolBar->iconSize();
+    QStringList faults;
+    for (const QAction* pAction : pToolBar->actions())
+    {
+        if (pAction->isSeparator())
+            continue;
+        const QImage normal = pAction->icon().pixmap(size, QIcon::Normal).toImage();
+        const QImage disabled = pAction->icon().pixmap(size, QIcon::Disabled).toImage();
+        const QString strName = pAction->objectName();
+        if (!IsGrey(disabled) || TotalOpacity(disabled) * 2 > TotalOpacity(normal))
+            faults.append(strName + u" disabled"_s);
+        for (int nLook = ApplicationLook::kFirst; nLook <= ApplicationLook::kLast; ++nLook)
+        {
+            const QColor window = ApplicationLook::Palette(nLook).color(QPalette::Window);
+            const double dNormal = StrongestContrast(normal, window);
+            if (dNormal < 3.0 || StrongestContrast(disabled, window) >= dNormal)
+                faults.append(u"%1 in look %2: %3"_s.arg(strName).arg(nLook).arg(dNormal));
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", "_s)));
 }
 
 void TestMainFrame::linksMenuFollowsSettings()
