@@ -7,18 +7,29 @@
 // part of the work that belongs to Qt's item list. Where the texts and the
 // list's items outgrow the processor's caches, each comparison and each item
 // costs more, so the largest size grows faster than the count of operations.
+//
+// A last case works on a list page at the size of a 1,024 x 720 window whose
+// section holds 200,000 chosen items, with as many suggestions (one in forty
+// a sentence long enough to wrap): it prints the time of the first visit of
+// the page (filling, laying out and painting both lists) and of an add, a
+// remove and a move of an item in the middle of the lists, each up to the
+// moment the page has been laid out and painted again, with the goals.
 
 #include "BenchSupport.h"
 #include "IsolatedEnvironment.h"
+#include "document/VitaforgeDoc.h"
+#include "editor/ListBuilderPage.h"
 #include "editor/VitaforgeViewPage.h"
 #include "product/Settings.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <cmath>
+#include <memory>
 #include <random>
 
 using namespace Qt::Literals::StringLiterals;
@@ -118,6 +129,101 @@ CFigures Measure(int nSuggestions)
     return figures;
 }
 
+constexpr int kLargeSection = 200000;
+constexpr int kLargeVisits = 3;
+constexpr int kLargeReps = 9;
+constexpr QSize kPageSize(1000, 620); // a list page in a 1,024 x 720 main window
+constexpr double kMoveGoalMs = 16;
+constexpr double kFirstVisitGoalMs = 500;
+
+// The large section's document: suggestions of a few words, one in forty a
+// long sentence, and as many chosen items, half of them among the
+// suggestions.
+std::unique_ptr<CVitaforgeDoc> MakeLargeDocument()
+{
+    std::mt19937 random(20261216u);
+    QStringList suggestions = MakeSuggestions(kLargeSection, random);
+    for (qsizetype i = 0; i < suggestions.size(); i += 40)
+        suggestions[i] += u" while planning the care of every patient on the ward together "
+                          u"with the team, the families and the doctors of the hospital"_s;
+    QStringList chosen;
+    chosen.reserve(kLargeSection);
+    for (int i = 0; i < kLargeSection; ++i)
+        chosen.append(i % 2 ? suggestions[i] : u"My own item %1"_s.arg(i));
+    auto doc = std::make_unique<CVitaforgeDoc>();
+    doc->m_suggestions[u"Skills"_s] = suggestions;
+    doc->m_listSections[u"Skills"_s] = {u"Skills"_s, chosen};
+    return doc;
+}
+
+std::unique_ptr<CListBuilderPage> MakeLargePage(CVitaforgeDoc& doc)
+{
+    auto page = std::make_unique<CListBuilderPage>(u"Skills"_s, u"Skills"_s, false);
+    page->m_pDoc = &doc;
+    page->resize(kPageSize);
+    page->show();
+    QCoreApplication::processEvents();
+    return page;
+}
+
+template <typename T> T* Child(const QWidget& page, const QString& strName)
+{
+    T* pChild = page.findChild<T*>(strName);
+    if (!pChild)
+        qFatal("suggestion_bench: the list page has no %s", qPrintable(strName));
+    return pChild;
+}
+
+// Selects the middle item of a list, untimed, then times a click of the
+// button up to the moment the page has been laid out and painted again.
+double ClickMs(const CListBuilderPage& page, const QString& strList, const QString& strButton)
+{
+    auto* pList = Child<QListWidget>(page, strList);
+    pList->setCurrentRow(pList->count() / 2);
+    QCoreApplication::processEvents();
+    auto* pButton = Child<QAbstractButton>(page, strButton);
+    return ElapsedMs(
+        [&]
+        {
+            pButton->click();
+            QCoreApplication::processEvents();
+        });
+}
+
+void MeasureLargeSection()
+{
+    const std::unique_ptr<CVitaforgeDoc> doc = MakeLargeDocument();
+    std::vector<double> visits;
+    for (int i = 0; i < kLargeVisits; ++i)
+    {
+        const auto page = MakeLargePage(*doc);
+        visits.push_back(ElapsedMs(
+            [&]
+            {
+                page->OnSetActive();
+                QCoreApplication::processEvents();
+            }));
+    }
+    const auto page = MakeLargePage(*doc);
+    page->OnSetActive();
+    QCoreApplication::processEvents();
+    const double msAdd =
+        MedianMs(kLargeReps, [&] { return ClickMs(*page, u"suggestionList"_s, u"addButton"_s); });
+    const double msRemove =
+        MedianMs(kLargeReps, [&] { return ClickMs(*page, u"chosenList"_s, u"removeButton"_s); });
+    const double msMove =
+        MedianMs(kLargeReps, [&] { return ClickMs(*page, u"chosenList"_s, u"downButton"_s); });
+    const double msFirstVisit = Median(visits);
+
+    PrintCount("large_section_items", kLargeSection);
+    PrintFigure("large_first_visit_ms", msFirstVisit, 1);
+    PrintFigure("large_add_ms", msAdd, 2);
+    PrintFigure("large_remove_ms", msRemove, 2);
+    PrintFigure("large_move_ms", msMove, 2);
+    PrintGoal("large_first_visit_under_500ms", msFirstVisit < kFirstVisitGoalMs);
+    PrintGoal("large_move_under_16ms", msMove < kMoveGoalMs);
+}
+
 void PrintSize(const char* prefix, int nSize, double ms)
 {
     const QByteArray name = prefix + QByteArray::number(nSize) + "_ms";
@@ -164,5 +270,6 @@ int main(int argc, char* argv[])
                 ms[1]);
     PrintGrowth("growth_50000_over_5000", "growth_50000_over_5000_nlogn", kSizes[1], kSizes[2],
                 ms[1], ms[2]);
+    MeasureLargeSection();
     return 0;
 }

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -253,5 +254,10 @@ bool CAddEditExperienceDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pWatched == m_pDutyPanel && pEvent->type() == QEvent::Resize)
         m_dutyPair.Layout(m_pDutyPanel->width(), m_pDutyPanel->height());
+    // Ctrl+Up, Ctrl+Down and Delete in the chosen duties act as their buttons.
+    if (pWatched == m_pChosen && pEvent->type() == QEvent::KeyPress &&
+        m_dutyPair.HandleChosenKey(*static_cast<QKeyEvent*>(pEvent)) !=
+            CSuggestionListPair::EKeyResult::NotHandled)
+        return true;
     return QDialog::eventFilter(pWatched, pEvent);
 }

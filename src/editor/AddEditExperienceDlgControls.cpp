@@ -148,7 +148,9 @@ QWidget* CAddEditExperienceDlg::CreateDuties()
     m_pChosen = new COLEDragAndDropListBox(m_pDutyPanel);
     m_pChosen->setObjectName(u"chosenList"_s);
     m_pUpButton = NewImageButton(m_pDutyPanel, u"upButton"_s, QStyle::SP_ArrowUp);
+    m_pUpButton->setToolTip(LoadText(EText::MoveItemUpTip));
     m_pDownButton = NewImageButton(m_pDutyPanel, u"downButton"_s, QStyle::SP_ArrowDown);
+    m_pDownButton->setToolTip(LoadText(EText::MoveItemDownTip));
     auto* pLayout = new QVBoxLayout(pGroup);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->addWidget(m_pDutyPanel);
@@ -163,6 +165,7 @@ QWidget* CAddEditExperienceDlg::CreateDuties()
     m_dutyPair.m_bOneItemOnly = false;
     m_dutyPair.m_bShowTitle = false;
     m_pDutyPanel->installEventFilter(this);
+    m_pChosen->installEventFilter(this); // the keys of the order and remove buttons
     return pGroup;
 }
 

@@ -24,7 +24,19 @@ QToolButton* MakeButton(QWidget* pParent, const QString& strName, QStyle::Standa
     pButton->setAutoRaise(true);
     pButton->setEnabled(false);
     pButton->setFixedSize(24, 22);
+    // Reachable with the Tab key, so that the lists can be edited without a
+    // mouse.
+    pButton->setFocusPolicy(Qt::TabFocus);
     return pButton;
+}
+
+QLabel* MakeListLabel(QWidget* pParent, const QString& strName, EText text)
+{
+    auto* pLabel = new QLabel(LoadText(text), pParent);
+    pLabel->setObjectName(strName);
+    // The pair's layout takes the labels' height from their size.
+    pLabel->resize(pLabel->sizeHint());
+    return pLabel;
 }
 } // namespace
 
@@ -48,19 +60,44 @@ void CListBuilderPage::CreateControls(bool bOneItemOnly)
     m_pTitleCombo->setInsertPolicy(QComboBox::NoInsert);
     PlaceSectionTitleRow(m_pTitleLabel, m_pTitleCombo);
 
+    CreateLists(bOneItemOnly);
+    CreateButtons();
+    // Tab follows the way an item takes: title, suggestions, the buttons
+    // that move between the lists, the chosen items, their order buttons.
+    setTabOrder(m_pTitleCombo, m_pSuggestions);
+    setTabOrder(m_pSuggestions, m_pAddButton);
+    setTabOrder(m_pAddButton, m_pRemoveButton);
+    setTabOrder(m_pRemoveButton, m_pChosen);
+    setTabOrder(m_pChosen, m_pUpButton);
+    setTabOrder(m_pUpButton, m_pDownButton);
+    WirePair(bOneItemOnly);
+}
+
+void CListBuilderPage::CreateLists(bool bOneItemOnly)
+{
+    m_pSuggestionsLabel = MakeListLabel(this, u"suggestionsLabel"_s, EText::SuggestionsListLabel);
     m_pSuggestions = new COLEDragAndDropListBox(this);
     m_pSuggestions->setObjectName(u"suggestionList"_s);
+    m_pChosenLabel = MakeListLabel(this, u"chosenLabel"_s, EText::ChosenListLabel);
     m_pChosen = new COLEDragAndDropListBox(this);
     m_pChosen->setObjectName(u"chosenList"_s);
     m_pChosen->SetSingleItem(bOneItemOnly);
     for (COLEDragAndDropListBox* pList : {m_pSuggestions, m_pChosen})
         pList->installEventFilter(this);
+}
 
+void CListBuilderPage::CreateButtons()
+{
     m_pAddButton = MakeButton(this, u"addButton"_s, QStyle::SP_ArrowDown);
     m_pRemoveButton = MakeButton(this, u"removeButton"_s, QStyle::SP_ArrowUp);
     m_pUpButton = MakeButton(this, u"upButton"_s, QStyle::SP_ArrowUp);
+    m_pUpButton->setToolTip(LoadText(EText::MoveItemUpTip));
     m_pDownButton = MakeButton(this, u"downButton"_s, QStyle::SP_ArrowDown);
+    m_pDownButton->setToolTip(LoadText(EText::MoveItemDownTip));
+}
 
+void CListBuilderPage::WirePair(bool bOneItemOnly)
+{
     m_pair.m_pOwner = this;
     m_pair.m_pSuggestions = m_pSuggestions;
     m_pair.m_pChosen = m_pChosen;
@@ -70,6 +107,8 @@ void CListBuilderPage::CreateControls(bool bOneItemOnly)
     m_pair.m_pDownButton = m_pDownButton;
     m_pair.m_pTitleLabel = m_pTitleLabel;
     m_pair.m_pTitleCombo = m_pTitleCombo;
+    m_pair.m_pSuggestionsLabel = m_pSuggestionsLabel;
+    m_pair.m_pChosenLabel = m_pChosenLabel;
     m_pair.m_bOneItemOnly = bOneItemOnly;
     m_pair.m_bShowTitle = true;
 }
@@ -132,13 +171,15 @@ void CListBuilderPage::Load()
     const QString& strKey = GetSectionKey();
     const auto suggestions = m_pDoc->m_suggestions.find(strKey);
     const auto section = m_pDoc->m_listSections.find(strKey);
+    // The font comes first: set on full lists, it would lay every item out
+    // a second time.
+    m_pSuggestions->setFont(m_font);
+    m_pChosen->setFont(m_font);
     FillSuggestionLists(
         m_pDoc->GetSectionTitle(strKey),
         suggestions == m_pDoc->m_suggestions.end() ? QStringList() : suggestions->second,
         section == m_pDoc->m_listSections.end() ? QStringList() : section->second.Items,
         m_pTitleCombo, m_pSuggestions, m_pChosen);
-    m_pSuggestions->setFont(m_font);
-    m_pChosen->setFont(m_font);
     m_bLoaded = true;
     UpdateButtons();
 }
@@ -183,22 +224,45 @@ void CListBuilderPage::resizeEvent(QResizeEvent* pEvent)
     m_pair.Layout(width(), height());
 }
 
-// Enter in the suggestions moves the selected one down; in the chosen list it
-// moves the selected one back up.
 bool CListBuilderPage::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pEvent->type() != QEvent::KeyPress)
-        return CVitaforgePage::eventFilter(pWatched, pEvent);
-    const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
-    if (nKey != Qt::Key_Return && nKey != Qt::Key_Enter)
-        return CVitaforgePage::eventFilter(pWatched, pEvent);
-    if (pWatched == m_pSuggestions && !m_pSuggestions->selectedItems().isEmpty())
-        m_pair.AddSelected();
-    else if (pWatched == m_pChosen && !m_pChosen->selectedItems().isEmpty())
-        m_pair.RemoveSelected();
-    else if (pWatched != m_pSuggestions && pWatched != m_pChosen)
-        return CVitaforgePage::eventFilter(pWatched, pEvent);
-    UpdateButtons();
-    SetModified();
+    const bool bList = pWatched == m_pSuggestions || pWatched == m_pChosen;
+    if (bList && pEvent->type() == QEvent::KeyPress &&
+        HandleListKey(pWatched, *static_cast<QKeyEvent*>(pEvent)))
+        return true;
+    return CVitaforgePage::eventFilter(pWatched, pEvent);
+}
+
+// Enter in the suggestions moves the selected one down; in the chosen list it
+// moves the selected one back up. The chosen list also takes the keys of its
+// buttons (CSuggestionListPair::HandleChosenKey). Returns whether the key was
+// the page's.
+bool CListBuilderPage::HandleListKey(QObject* pWatched, const QKeyEvent& event)
+{
+    bool bChanged = false;
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+    {
+        if (pWatched == m_pSuggestions && !m_pSuggestions->selectedItems().isEmpty())
+            m_pair.AddSelected();
+        else if (pWatched == m_pChosen && !m_pChosen->selectedItems().isEmpty())
+            m_pair.RemoveSelected();
+        // Enter counts as a change whatever it moved, as the button's click
+        // does (also an add that a one-item page refused).
+        bChanged = true;
+    }
+    else if (pWatched == m_pChosen)
+    {
+        const CSuggestionListPair::EKeyResult result = m_pair.HandleChosenKey(event);
+        if (result == CSuggestionListPair::EKeyResult::NotHandled)
+            return false;
+        bChanged = result == CSuggestionListPair::EKeyResult::Changed;
+    }
+    else
+        return false;
+    if (bChanged)
+    {
+        UpdateButtons();
+        SetModified();
+    }
     return true;
 }

@@ -5,6 +5,7 @@
 
 class COLEDragAndDropListBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QToolButton;
 
@@ -12,7 +13,8 @@ class QToolButton;
 // Skills, Personal Info, References): the library's suggestions above, minus
 // what is chosen, and the chosen items below in résumé order, with the section
 // title above both. Items move by the four buttons, double click, Enter or
-// drag and drop; every change marks the résumé modified.
+// drag and drop; in the chosen list Ctrl+Up, Ctrl+Down and Delete do what the
+// up, down and remove buttons do. Every change marks the résumé modified.
 class CListBuilderPage : public CVitaforgePage
 {
     Q_OBJECT
@@ -38,6 +40,10 @@ protected:
 
 private:
     void CreateControls(bool bOneItemOnly);
+    void CreateLists(bool bOneItemOnly);
+    void CreateButtons();
+    void WirePair(bool bOneItemOnly);
+    bool HandleListKey(QObject* pWatched, const QKeyEvent& event);
     void Connect();
     void Load();
     QString CurrentTitle() const;
@@ -51,5 +57,7 @@ private:
     QToolButton* m_pDownButton = nullptr;
     QLabel* m_pTitleLabel = nullptr;
     QComboBox* m_pTitleCombo = nullptr;
+    QLabel* m_pSuggestionsLabel = nullptr;
+    QLabel* m_pChosenLabel = nullptr;
     CSuggestionListPair m_pair;
 };

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <algorithm>
 #include <ranges>
@@ -23,6 +24,17 @@ void SelectIndex(QListWidget* pList, int nIndex)
 {
     const bool bInRange = nIndex >= 0 && nIndex < pList->count();
     pList->setCurrentRow(bInRange ? nIndex : -1, QItemSelectionModel::ClearAndSelect);
+}
+
+// Takes item nIndex out of a list. When it is the current item, the list is
+// left without one first: otherwise the view would choose a new current item
+// in the middle of the removal and lay every item out for it, once more than
+// the change needs.
+QListWidgetItem* TakeItem(QListWidget* pList, int nIndex)
+{
+    if (pList->currentRow() == nIndex)
+        pList->setCurrentRow(-1, QItemSelectionModel::Clear);
+    return pList->takeItem(nIndex);
 }
 
 // Where a text goes in a list kept alphabetical ignoring case: after every
@@ -50,7 +62,7 @@ void CSuggestionListPair::AddSelected()
     if (nIndex < 0)
         return;
     m_pSuggestions->clearSelection();
-    m_pChosen->addItem(m_pSuggestions->takeItem(nIndex));
+    m_pChosen->addItem(TakeItem(m_pSuggestions, nIndex));
     SelectIndex(m_pSuggestions, nIndex);
     m_pAddButton->setEnabled(SelectedIndex(m_pSuggestions) >= 0);
 }
@@ -60,7 +72,7 @@ void CSuggestionListPair::RemoveSelected()
     const int nIndex = SelectedIndex(m_pChosen);
     if (nIndex < 0)
         return;
-    QListWidgetItem* pItem = m_pChosen->takeItem(nIndex);
+    QListWidgetItem* pItem = TakeItem(m_pChosen, nIndex);
     m_pSuggestions->insertItem(SortedIndexFor(m_pSuggestions, pItem->text()), pItem);
     SelectIndex(m_pChosen, nIndex);
     UpdateChosenButtons();
@@ -82,8 +94,13 @@ void CSuggestionListPair::MoveChosen(int nStep)
     const int nTarget = nIndex + nStep;
     if (nIndex < 0 || nTarget < 0 || nTarget >= m_pChosen->count())
         return;
-    m_pChosen->insertItem(nTarget, m_pChosen->takeItem(nIndex));
+    // One move of one row: the item keeps its selection, and the list lays
+    // its items out once. A row moved down goes before the row after its
+    // neighbour.
+    m_pChosen->model()->moveRow(QModelIndex(), nIndex, QModelIndex(),
+                                nStep > 0 ? nTarget + 1 : nTarget);
     SelectIndex(m_pChosen, nTarget);
+    m_pChosen->scrollToItem(m_pChosen->item(nTarget));
     UpdateChosenButtons();
 }
 
@@ -95,17 +112,45 @@ void CSuggestionListPair::UpdateChosenButtons()
     m_pDownButton->setEnabled(nSelected >= 0 && nSelected < m_pChosen->count() - 1);
 }
 
+CSuggestionListPair::EKeyResult CSuggestionListPair::HandleChosenKey(const QKeyEvent& event)
+{
+    // The keypad's arrows count as the arrows.
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const int nSelected = SelectedIndex(m_pChosen);
+    const int nCount = m_pChosen->count();
+    const auto run = [this](bool bAllowed, void (CSuggestionListPair::*pMove)())
+    {
+        if (!bAllowed)
+            return EKeyResult::Unchanged;
+        (this->*pMove)();
+        return EKeyResult::Changed;
+    };
+    if (modifiers == Qt::ControlModifier && event.key() == Qt::Key_Up)
+        return run(nSelected > 0, &CSuggestionListPair::MoveUp);
+    if (modifiers == Qt::ControlModifier && event.key() == Qt::Key_Down)
+        return run(nSelected >= 0 && nSelected < nCount - 1, &CSuggestionListPair::MoveDown);
+    if (modifiers == Qt::NoModifier && event.key() == Qt::Key_Delete)
+        return run(nSelected >= 0, &CSuggestionListPair::RemoveSelected);
+    return EKeyResult::NotHandled;
+}
+
 void CSuggestionListPair::Layout(int cx, int cy)
 {
     if (!m_pAddButton || (m_pOwner && m_pOwner->window()->isMinimized()))
         return;
     CSuggestionPairLayout::CSizes sizes;
-    sizes.nTitleHeight = m_bShowTitle && m_pTitleCombo ? m_pTitleCombo->height() : 0;
+    sizes.nTitleHeight = m_pTitleCombo ? m_pTitleCombo->height() : 0;
+    sizes.nLabelHeight = m_pSuggestionsLabel && m_pChosenLabel ? m_pSuggestionsLabel->height() : 0;
     sizes.add = m_pAddButton->size();
     sizes.remove = m_pRemoveButton->size();
     sizes.up = m_pUpButton->size();
     sizes.down = m_pDownButton->size();
     const CSuggestionPairLayout layout = CSuggestionPairLayout::Compute(cx, cy, sizes);
+    if (m_pSuggestionsLabel && m_pChosenLabel)
+    {
+        m_pSuggestionsLabel->setGeometry(layout.m_rcSuggestionsLabel);
+        m_pChosenLabel->setGeometry(layout.m_rcChosenLabel);
+    }
     m_pSuggestions->setGeometry(layout.m_rcSuggestions);
     m_pAddButton->setGeometry(layout.m_rcAdd);
     m_pRemoveButton->setGeometry(layout.m_rcRemove);

@@ -2,6 +2,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QKeyEvent;
 class QListWidget;
 class QWidget;
 
@@ -13,6 +14,14 @@ class QWidget;
 // marks the résumé modified after a move; the pair has no state of its own.
 struct CSuggestionListPair
 {
+    // What a key pressed in the chosen list did.
+    enum class EKeyResult
+    {
+        NotHandled, // not one of the pair's keys: the list handles it
+        Unchanged,  // the pair's key, but there was nothing to move
+        Changed,    // an item was moved or removed
+    };
+
     // Moves the selected suggestion to the end of the chosen list and selects
     // the suggestion that followed it. With a one-item list that already holds
     // an item, message 127 is shown instead and nothing changes.
@@ -26,10 +35,15 @@ struct CSuggestionListPair
     // Remove: an item is selected; up: one that is not the first; down: one
     // that is not the last.
     void UpdateChosenButtons();
-    // Places the lists and the buttons, children of the owner, for a client
-    // size of the owner (CSuggestionPairLayout). The title row is not moved.
-    // Does nothing while the owner's window is minimised or without an add
-    // button.
+    // The keyboard's way to the chosen list's buttons: Ctrl+Up and Ctrl+Down
+    // move the selected item like the up and down buttons, Delete removes it
+    // like the remove button. Only what the button would allow happens.
+    EKeyResult HandleChosenKey(const QKeyEvent& event);
+    // Places the labels, the lists and the buttons, children of the owner,
+    // for a client size of the owner (CSuggestionPairLayout). The title row is
+    // not moved; its room is kept also while it is hidden, so that a page
+    // without a title shows its lists where the other pages do. Does nothing
+    // while the owner's window is minimised or without an add button.
     void Layout(int cx, int cy);
 
     QWidget* m_pOwner = nullptr;
@@ -41,6 +55,8 @@ struct CSuggestionListPair
     QAbstractButton* m_pDownButton = nullptr;
     QWidget* m_pTitleLabel = nullptr; // null where the pair has no title row
     QComboBox* m_pTitleCombo = nullptr;
+    QWidget* m_pSuggestionsLabel = nullptr; // null where the lists have no labels
+    QWidget* m_pChosenLabel = nullptr;
     bool m_bOneItemOnly = false;
     bool m_bShowTitle = false;
 

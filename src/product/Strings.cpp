@@ -529,6 +529,10 @@ QString LoadText(EText text)
         return u"The e-mail address needs an \"@\" and a domain, such as name@example.com."_s;
     case EText::ContactAltPhonePartial:
         return u"The alternative phone number must be complete or left empty."_s;
+    case EText::SuggestionsListLabel:
+        return u"Suggestions"_s;
+    case EText::ChosenListLabel:
+        return u"In your résumé"_s;
     }
     return QString();
 }

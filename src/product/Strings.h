@@ -203,6 +203,8 @@ enum class EText
     ProfessionFilterHint,   // the profession chooser's filter box, while empty
     ContactEmailMalformed,  // the contact check's line for an e-mail address without a domain
     ContactAltPhonePartial, // the contact check's line for a half-typed alternative phone
+    SuggestionsListLabel,   // "Suggestions": above a list page's suggestion list
+    ChosenListLabel,        // "In your résumé": above a list page's chosen items
 };
 
 QString LoadText(EText text);

@@ -36,6 +36,7 @@ private slots:
     void libraryFailureCancels();
     void switchToProfessionWithoutDutiesCancels();
     void duplicateDutyChosenOnceStaysOnce();
+    void chosenDutyKeys();
 
 private:
     template <typename T> static T* Find(const CAddEditExperienceDlg& dlg, const QString& strName)
@@ -429,6 +430,34 @@ void TestAddEditExperienceDlg::duplicateDutyChosenOnceStaysOnce()
     QVERIFY(dlg.InitDialog());
     QCOMPARE(Texts(Find<QListWidget>(dlg, u"suggestionList"_s)),
              (QStringList{u"Administered medication"_s, u"Charted vitals"_s}));
+}
+
+// The chosen duties take the keys of their buttons, as on the list pages.
+void TestAddEditExperienceDlg::chosenDutyKeys()
+{
+    CAddEditExperienceDlg dlg;
+    dlg.m_selectedProfession = u"Registered Nurse"_s;
+    QVERIFY(dlg.InitDialog());
+    ChooseDuty(dlg, u"Charted vitals"_s);
+    ChooseDuty(dlg, u"Administered medication"_s);
+    auto* pChosen = Find<QListWidget>(dlg, u"chosenList"_s);
+    QCOMPARE(Texts(pChosen), (QStringList{u"Charted vitals"_s, u"Administered medication"_s}));
+    QCOMPARE(Find<QToolButton>(dlg, u"upButton"_s)->toolTip(), LoadText(EText::MoveItemUpTip));
+    QCOMPARE(Find<QToolButton>(dlg, u"downButton"_s)->toolTip(), LoadText(EText::MoveItemDownTip));
+
+    pChosen->setCurrentRow(1);
+    QTest::keyClick(pChosen, Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(Texts(pChosen), (QStringList{u"Administered medication"_s, u"Charted vitals"_s}));
+    QCOMPARE(pChosen->currentRow(), 0);
+    QVERIFY(Find<QToolButton>(dlg, u"downButton"_s)->isEnabled());
+
+    const auto* pSuggestions = Find<QListWidget>(dlg, u"suggestionList"_s);
+    const auto offered = [pSuggestions]
+    { return pSuggestions->findItems(u"Administered medication"_s, Qt::MatchExactly).size(); };
+    const qsizetype nOfferedBefore = offered();
+    QTest::keyClick(pChosen, Qt::Key_Delete);
+    QCOMPARE(Texts(pChosen), QStringList{u"Charted vitals"_s});
+    QCOMPARE(offered(), nOfferedBefore + 1);
 }
 
 QTEST_MAIN(TestAddEditExperienceDlg)

@@ -5,8 +5,10 @@
 #include "product/Strings.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -25,9 +27,19 @@ private slots:
     void enterMovesItems();
     void refreshKeepsChoices();
     void referencesPageHasNoTitle();
+    void chosenListKeys_data();
+    void chosenListKeys();
+    void orderButtonsReachableByKeyboard();
+    void listsAreLabelled();
+    void referencesListsLineUpWithOtherPages();
+    void longItemsWrap_data();
+    void longItemsWrap();
+    void itemHeightsFollowTextAndWidth();
 
 private:
     std::unique_ptr<CListBuilderPage> MakePage(const QString& strKey, bool bOneItem = false);
+    // A loaded, shown page with the size it has in a 1,024 x 720 window.
+    std::unique_ptr<CListBuilderPage> ShowPage(const QString& strKey, bool bOneItem = false);
     template <typename T> T* Find(const CListBuilderPage& page, const QString& strName)
     {
         return RequireChild<T>(&page, strName);
@@ -63,6 +75,17 @@ std::unique_ptr<CListBuilderPage> TestListBuilderPage::MakePage(const QString& s
     auto page = std::make_unique<CListBuilderPage>(strKey, strKey, bOneItem);
     page->m_pDoc = m_doc.get();
     page->resize(660, 420);
+    return page;
+}
+
+std::unique_ptr<CListBuilderPage> TestListBuilderPage::ShowPage(const QString& strKey,
+                                                                bool bOneItem)
+{
+    auto page = MakePage(strKey, bOneItem);
+    page->resize(1000, 620);
+    page->OnSetActive();
+    page->show();
+    QCoreApplication::processEvents(); // the lists lay their items out
     return page;
 }
 
@@ -161,6 +184,197 @@ void TestListBuilderPage::referencesPageHasNoTitle()
     QStringList items;
     QVERIFY(page->ReadSection(title, items));
     QCOMPARE(title, QString());
+}
+
+void TestListBuilderPage::chosenListKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QStringList>("chosenAfter");
+    QTest::addColumn<QStringList>("suggestionsAfter");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("downEnabled");
+
+    const int nCtrl = Qt::ControlModifier;
+    const QStringList chosen = {u"Triage"_s, u"Own skill"_s};
+    const QStringList suggestions = {u"Charting"_s, u"Triage"_s, u"wound care"_s};
+    QTest::newRow("Ctrl+Down") << int(Qt::Key_Down) << nCtrl << 0
+                               << QStringList{u"Own skill"_s, u"Triage"_s} << suggestions << true
+                               << false;
+    QTest::newRow("Ctrl+Up") << int(Qt::Key_Up) << nCtrl << 1
+                             << QStringList{u"Own skill"_s, u"Triage"_s} << suggestions << true
+                             << true;
+    QTest::newRow("Ctrl+Up on the first changes nothing")
+        << int(Qt::Key_Up) << nCtrl << 0 << chosen << suggestions << false << true;
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier) << 0
+                            << QStringList{u"Own skill"_s}
+                            << QStringList{u"Charting"_s, u"Triage"_s, u"Triage"_s, u"wound care"_s}
+                            << true << false;
+}
+
+// The keys do what the chosen list's buttons do, through the page, which
+// marks the résumé modified and updates the buttons.
+void TestListBuilderPage::chosenListKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, selected);
+    QFETCH(QStringList, chosenAfter);
+    QFETCH(QStringList, suggestionsAfter);
+    QFETCH(bool, modified);
+    QFETCH(bool, downEnabled);
+
+    const auto page = MakePage(u"Skills"_s);
+    page->OnSetActive();
+    auto* pChosen = Find<QListWidget>(*page, u"chosenList"_s);
+    pChosen->setCurrentRow(selected);
+
+    QTest::keyClick(pChosen, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(Texts(pChosen), chosenAfter);
+    QCOMPARE(Texts(Find<QListWidget>(*page, u"suggestionList"_s)), suggestionsAfter);
+    QCOMPARE(m_doc->IsModified(), modified);
+    QCOMPARE(Find<QToolButton>(*page, u"downButton"_s)->isEnabled(), downEnabled);
+}
+
+void TestListBuilderPage::orderButtonsReachableByKeyboard()
+{
+    const auto page = MakePage(u"Skills"_s);
+    QCOMPARE(Find<QToolButton>(*page, u"upButton"_s)->toolTip(), LoadText(EText::MoveItemUpTip));
+    QCOMPARE(Find<QToolButton>(*page, u"downButton"_s)->toolTip(),
+             LoadText(EText::MoveItemDownTip));
+
+    // Tab goes from the suggestions over the buttons between the lists to
+    // the chosen items and their order buttons.
+    const QStringList stops = {u"addButton"_s, u"removeButton"_s, u"chosenList"_s, u"upButton"_s,
+                               u"downButton"_s};
+    QStringList order;
+    QWidget* pWidget = Find<QListWidget>(*page, u"suggestionList"_s);
+    while (order.size() < stops.size())
+    {
+        pWidget = pWidget->nextInFocusChain();
+        QVERIFY(pWidget != page.get()); // the chain came round without them
+        if (stops.contains(pWidget->objectName()))
+            order.append(pWidget->objectName());
+    }
+    QCOMPARE(order, stops);
+    for (const QString& strButton : stops.sliced(0, 2) + stops.sliced(3))
+        QVERIFY2(Find<QToolButton>(*page, strButton)->focusPolicy() & Qt::TabFocus,
+                 qPrintable(strButton));
+}
+
+void TestListBuilderPage::listsAreLabelled()
+{
+    const auto page = ShowPage(u"Skills"_s);
+    const auto* pSuggestionsLabel = Find<QLabel>(*page, u"suggestionsLabel"_s);
+    const auto* pChosenLabel = Find<QLabel>(*page, u"chosenLabel"_s);
+    QCOMPARE(pSuggestionsLabel->text(), LoadText(EText::SuggestionsListLabel));
+    QCOMPARE(pChosenLabel->text(), LoadText(EText::ChosenListLabel));
+    // Each label sits right above its own list.
+    const QRect rcSuggestions = Find<QListWidget>(*page, u"suggestionList"_s)->geometry();
+    const QRect rcChosen = Find<QListWidget>(*page, u"chosenList"_s)->geometry();
+    QVERIFY(pSuggestionsLabel->isVisible());
+    QVERIFY(pSuggestionsLabel->geometry().bottom() < rcSuggestions.top());
+    QVERIFY(rcSuggestions.top() - pSuggestionsLabel->geometry().bottom() <= 4);
+    QVERIFY(pChosenLabel->geometry().top() > rcSuggestions.bottom());
+    QVERIFY(pChosenLabel->geometry().bottom() < rcChosen.top());
+    QVERIFY(rcChosen.top() - pChosenLabel->geometry().bottom() <= 4);
+    QVERIFY(pChosenLabel->height() >= pChosenLabel->sizeHint().height()); // not cut
+}
+
+// Switching from Skills to References keeps both lists where they were.
+void TestListBuilderPage::referencesListsLineUpWithOtherPages()
+{
+    const auto skills = ShowPage(u"Skills"_s);
+    auto references = MakePage(u"References"_s, true);
+    references->SetShowTitle(false);
+    references->resize(skills->size());
+    references->OnSetActive();
+    references->show();
+    QCoreApplication::processEvents();
+
+    for (const QString& strList : {u"suggestionList"_s, u"chosenList"_s})
+        QCOMPARE(Find<QListWidget>(*references, strList)->geometry(),
+                 Find<QListWidget>(*skills, strList)->geometry());
+}
+
+void TestListBuilderPage::longItemsWrap_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("oneItem");
+    QTest::newRow("Objective") << u"Objective"_s << true;
+    QTest::newRow("Summary") << u"Summary"_s << false;
+}
+
+// A sentence longer than the list is wide shows whole on several lines:
+// its item is taller than a short one, as tall as its wrapped text, and the
+// list needs no sideways scrolling.
+void TestListBuilderPage::longItemsWrap()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, oneItem);
+
+    const QString strLong =
+        u"To bring fifteen years of bedside nursing, ward leadership and patient education "
+        u"to a teaching hospital that values evidence-based care, where I can mentor new "
+        u"nurses, improve discharge planning and shorten the stays of elderly patients "
+        u"through careful coordination with physicians, therapists and families"_s;
+    const QString strShort = u"To lead"_s;
+    // The chosen sentence cancels one of the two equal suggestions.
+    m_doc->m_suggestions[key] = {strShort, strLong, strLong};
+    m_doc->m_listSections[key] = {QString(), {strLong}};
+    const auto page = ShowPage(key, oneItem);
+
+    for (const QString& strList : {u"suggestionList"_s, u"chosenList"_s})
+    {
+        auto* pList = Find<QListWidget>(*page, strList);
+        const QList<QListWidgetItem*> longItems = pList->findItems(strLong, Qt::MatchExactly);
+        QCOMPARE(longItems.size(), 1);
+        const QRect rcLong = pList->visualItemRect(longItems.first());
+        const QFontMetrics metrics(pList->font());
+        const QRect rcText =
+            metrics.boundingRect(QRect(0, 0, rcLong.width() - 8, 10000), Qt::TextWordWrap, strLong);
+        QVERIFY2(rcText.height() >= 3 * metrics.lineSpacing(), "the sentence is too short");
+        QVERIFY2(rcLong.height() >= rcText.height(), qPrintable(strList));
+        QVERIFY(rcLong.width() <= pList->viewport()->width());
+        QCOMPARE(pList->horizontalScrollBar()->maximum(), 0);
+        if (strList == u"suggestionList"_s)
+        {
+            const QRect rcShort =
+                pList->visualItemRect(pList->findItems(strShort, Qt::MatchExactly).first());
+            QVERIFY(rcShort.height() < metrics.lineSpacing() * 2);
+            QVERIFY(rcLong.height() > 2 * rcShort.height());
+        }
+    }
+}
+
+// Heights are measured once and kept; a new text or a new width measures
+// again.
+void TestListBuilderPage::itemHeightsFollowTextAndWidth()
+{
+    const QString strLong = QStringList(20, u"documentation"_s).join(u' ');
+    m_doc->m_suggestions[u"Skills"_s] = {u"Charting"_s, u"Triage"_s};
+    const auto page = ShowPage(u"Skills"_s);
+    auto* pList = Find<QListWidget>(*page, u"suggestionList"_s);
+    QListWidgetItem* pItem = pList->item(0);
+    const int nShort = pList->visualItemRect(pItem).height();
+
+    pItem->setText(strLong);
+    QCoreApplication::processEvents();
+    const int nWide = pList->visualItemRect(pItem).height();
+    QVERIFY(nWide > nShort);
+
+    page->resize(500, page->height()); // narrower: more lines
+    QCoreApplication::processEvents();
+    const int nNarrow = pList->visualItemRect(pItem).height();
+    QVERIFY(nNarrow > nWide);
+    QCOMPARE(pList->horizontalScrollBar()->maximum(), 0);
+
+    // An item that was measured long and comes back short is short again.
+    pItem->setText(u"Charting"_s);
+    QCoreApplication::processEvents();
+    QCOMPARE(pList->visualItemRect(pItem).height(), nShort);
 }
 
 QTEST_MAIN(TestListBuilderPage)

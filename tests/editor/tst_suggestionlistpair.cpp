@@ -5,6 +5,7 @@
 #include "product/Strings.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -15,9 +16,12 @@ using namespace Qt::Literals::StringLiterals;
 
 Q_DECLARE_METATYPE(CSuggestionPairLayout)
 Q_DECLARE_METATYPE(CSuggestionPairLayout::CSizes)
+Q_DECLARE_METATYPE(CSuggestionListPair::EKeyResult)
 
 namespace
 {
+constexpr int kLabelHeight = 16;
+
 // An owner with the controls of a list page, wired to a pair the way a page
 // wires it. The controls have the sizes of the page's example layout.
 struct CPairOwner
@@ -36,7 +40,26 @@ struct CPairOwner
         m_pair.m_pTitleCombo = new QComboBox(&m_owner);
         m_pair.m_pTitleCombo->setEditable(true);
         m_pair.m_pTitleCombo->setGeometry(78, 11, 261, 21);
+        m_pair.m_pSuggestionsLabel = Label(u"Suggestions"_s);
+        m_pair.m_pChosenLabel = Label(u"In your résumé"_s);
         m_pair.m_bShowTitle = true;
+    }
+
+    QWidget* Label(const QString& strText)
+    {
+        auto* pLabel = new QLabel(strText, &m_owner);
+        pLabel->resize(100, kLabelHeight);
+        return pLabel;
+    }
+
+    // The duty lists of the experience dialog: no title row, no labels.
+    void WithoutTitleAndLabels()
+    {
+        m_pair.m_pTitleLabel = nullptr;
+        m_pair.m_pTitleCombo = nullptr;
+        m_pair.m_pSuggestionsLabel = nullptr;
+        m_pair.m_pChosenLabel = nullptr;
+        m_pair.m_bShowTitle = false;
     }
 
     QAbstractButton* Button(QSize size)
@@ -86,42 +109,63 @@ QList<bool> Buttons(bool bRemove, bool bUp, bool bDown)
     return {bRemove, bUp, bDown};
 }
 
+// A layout without labels: each label's place is an empty rectangle at the
+// top of its list.
 CSuggestionPairLayout Rects(QRect rcSuggestions, QRect rcAdd, QRect rcRemove, QRect rcChosen,
                             QRect rcUp, QRect rcDown)
 {
-    return {rcSuggestions, rcAdd, rcRemove, rcChosen, rcUp, rcDown};
+    const auto noLabel = [](QRect rcList)
+    { return QRect(rcList.topLeft(), QSize(rcList.width(), 0)); };
+    return {noLabel(rcSuggestions), rcSuggestions, rcAdd, rcRemove,
+            noLabel(rcChosen),      rcChosen,      rcUp,  rcDown};
 }
 
-CSuggestionPairLayout::CSizes ExampleSizes(int nTitleHeight)
+CSuggestionPairLayout::CSizes ExampleSizes(int nTitleHeight, int nLabelHeight)
 {
-    return {nTitleHeight, QSize(24, 22), QSize(24, 22), QSize(24, 23), QSize(24, 23)};
+    return {nTitleHeight, nLabelHeight, QSize(24, 22), QSize(24, 22), QSize(24, 23), QSize(24, 23)};
 }
 
-// The list page at 660 x 420 with its title row: combo 21 high, add button
-// 24 x 22, up and remove buttons 24 wide, up button 23 high.
-const CSuggestionPairLayout kExample =
+// The list page at 660 x 420 with its title row and the lists' labels: combo
+// 21 high, labels 16 high, add button 24 x 22, up and remove buttons 24 wide,
+// up button 23 high. Each label sits 2 pixels above its list.
+const CSuggestionPairLayout kExample = {QRect(11, 39, 638, 16),  QRect(11, 57, 638, 149),
+                                        QRect(18, 213, 24, 22),  QRect(587, 213, 24, 22),
+                                        QRect(11, 242, 607, 16), QRect(11, 260, 607, 149),
+                                        QRect(629, 267, 24, 23), QRect(629, 297, 24, 23)};
+// The same page without labels: the lists take the labels' room.
+const CSuggestionPairLayout kExampleWithoutLabels =
     Rects(QRect(11, 39, 638, 167), QRect(18, 213, 24, 22), QRect(587, 213, 24, 22),
           QRect(11, 242, 607, 167), QRect(629, 249, 24, 23), QRect(629, 279, 24, 23));
-// The same page without its title row: the lists start 18 pixels from the top.
+// An owner without a title row or labels (the experience dialog): the lists
+// start 18 pixels from the top.
 const CSuggestionPairLayout kExampleWithoutTitle =
     Rects(QRect(11, 18, 638, 177), QRect(18, 202, 24, 22), QRect(587, 202, 24, 22),
           QRect(11, 231, 607, 178), QRect(629, 238, 24, 23), QRect(629, 268, 24, 23));
 
 void CompareLayout(const CSuggestionPairLayout& actual, const CSuggestionPairLayout& expected)
 {
+    QCOMPARE(actual.m_rcSuggestionsLabel, expected.m_rcSuggestionsLabel);
     QCOMPARE(actual.m_rcSuggestions, expected.m_rcSuggestions);
     QCOMPARE(actual.m_rcAdd, expected.m_rcAdd);
     QCOMPARE(actual.m_rcRemove, expected.m_rcRemove);
+    QCOMPARE(actual.m_rcChosenLabel, expected.m_rcChosenLabel);
     QCOMPARE(actual.m_rcChosen, expected.m_rcChosen);
     QCOMPARE(actual.m_rcUp, expected.m_rcUp);
     QCOMPARE(actual.m_rcDown, expected.m_rcDown);
 }
 
+// Where the pair put its controls; without labels, as Rects gives it.
 CSuggestionPairLayout Placed(const CSuggestionListPair& pair)
 {
-    return Rects(pair.m_pSuggestions->geometry(), pair.m_pAddButton->geometry(),
-                 pair.m_pRemoveButton->geometry(), pair.m_pChosen->geometry(),
-                 pair.m_pUpButton->geometry(), pair.m_pDownButton->geometry());
+    CSuggestionPairLayout placed =
+        Rects(pair.m_pSuggestions->geometry(), pair.m_pAddButton->geometry(),
+              pair.m_pRemoveButton->geometry(), pair.m_pChosen->geometry(),
+              pair.m_pUpButton->geometry(), pair.m_pDownButton->geometry());
+    if (pair.m_pSuggestionsLabel)
+        placed.m_rcSuggestionsLabel = pair.m_pSuggestionsLabel->geometry();
+    if (pair.m_pChosenLabel)
+        placed.m_rcChosenLabel = pair.m_pChosenLabel->geometry();
+    return placed;
 }
 } // namespace
 
@@ -141,6 +185,8 @@ private slots:
     void move();
     void updateChosenButtons_data();
     void updateChosenButtons();
+    void chosenKeys_data();
+    void chosenKeys();
     void layoutArithmetic_data();
     void layoutArithmetic();
     void layoutPlacesControls_data();
@@ -364,6 +410,75 @@ void TestSuggestionListPair::updateChosenButtons()
     QCOMPARE(owner.ChosenButtons(), buttons);
 }
 
+void TestSuggestionListPair::chosenKeys_data()
+{
+    using EKeyResult = CSuggestionListPair::EKeyResult;
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QStringList>("chosenAfter");
+    QTest::addColumn<int>("selectedAfter");
+    QTest::addColumn<QStringList>("suggestionsAfter");
+    QTest::addColumn<EKeyResult>("result");
+
+    const int nCtrl = Qt::ControlModifier;
+    const QStringList abc = {u"A"_s, u"B"_s, u"C"_s};
+    const QStringList s = {u"S"_s};
+    QTest::newRow("Ctrl+Up moves up")
+        << int(Qt::Key_Up) << nCtrl << 1 << QStringList{u"B"_s, u"A"_s, u"C"_s} << 0 << s
+        << EKeyResult::Changed;
+    QTest::newRow("Ctrl+Up on the first")
+        << int(Qt::Key_Up) << nCtrl << 0 << abc << 0 << s << EKeyResult::Unchanged;
+    QTest::newRow("Ctrl+Down moves down")
+        << int(Qt::Key_Down) << nCtrl << 1 << QStringList{u"A"_s, u"C"_s, u"B"_s} << 2 << s
+        << EKeyResult::Changed;
+    QTest::newRow("Ctrl+Down on the last")
+        << int(Qt::Key_Down) << nCtrl << 2 << abc << 2 << s << EKeyResult::Unchanged;
+    QTest::newRow("Ctrl+Down with nothing selected")
+        << int(Qt::Key_Down) << nCtrl << -1 << abc << -1 << s << EKeyResult::Unchanged;
+    QTest::newRow("Ctrl+Down on the keypad")
+        << int(Qt::Key_Down) << int(Qt::ControlModifier | Qt::KeypadModifier) << 0
+        << QStringList{u"B"_s, u"A"_s, u"C"_s} << 1 << s << EKeyResult::Changed;
+    QTest::newRow("Delete removes")
+        << int(Qt::Key_Delete) << int(Qt::NoModifier) << 1 << QStringList{u"A"_s, u"C"_s} << 1
+        << QStringList{u"B"_s, u"S"_s} << EKeyResult::Changed;
+    QTest::newRow("Delete with nothing selected") << int(Qt::Key_Delete) << int(Qt::NoModifier)
+                                                  << -1 << abc << -1 << s << EKeyResult::Unchanged;
+    QTest::newRow("Up alone is the list's")
+        << int(Qt::Key_Up) << int(Qt::NoModifier) << 1 << abc << 1 << s << EKeyResult::NotHandled;
+    QTest::newRow("Shift+Delete is the list's") << int(Qt::Key_Delete) << int(Qt::ShiftModifier)
+                                                << 1 << abc << 1 << s << EKeyResult::NotHandled;
+}
+
+void TestSuggestionListPair::chosenKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, selected);
+    QFETCH(QStringList, chosenAfter);
+    QFETCH(int, selectedAfter);
+    QFETCH(QStringList, suggestionsAfter);
+    QFETCH(CSuggestionListPair::EKeyResult, result);
+
+    CPairOwner owner;
+    owner.Fill({u"S"_s}, {u"A"_s, u"B"_s, u"C"_s});
+    Select(owner.m_pair.m_pChosen, selected);
+    const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(owner.m_pair.HandleChosenKey(event), result);
+
+    QCOMPARE(owner.Chosen(), chosenAfter);
+    QCOMPARE(Selected(owner.m_pair.m_pChosen), selectedAfter);
+    QCOMPARE(owner.Suggestions(), suggestionsAfter);
+    if (result == CSuggestionListPair::EKeyResult::Changed)
+    {
+        // The buttons follow the new selection, as after a click.
+        const int nCount = int(chosenAfter.size());
+        QCOMPARE(owner.ChosenButtons(), Buttons(selectedAfter >= 0, selectedAfter > 0,
+                                                selectedAfter >= 0 && selectedAfter < nCount - 1));
+    }
+}
+
 void TestSuggestionListPair::layoutArithmetic_data()
 {
     QTest::addColumn<int>("cx");
@@ -371,19 +486,32 @@ void TestSuggestionListPair::layoutArithmetic_data()
     QTest::addColumn<CSuggestionPairLayout::CSizes>("sizes");
     QTest::addColumn<CSuggestionPairLayout>("expected");
 
-    QTest::newRow("660 x 420 with title") << 660 << 420 << ExampleSizes(21) << kExample;
-    QTest::newRow("660 x 420 without title")
-        << 660 << 420 << ExampleSizes(0) << kExampleWithoutTitle;
+    QTest::newRow("660 x 420 with title and labels")
+        << 660 << 420 << ExampleSizes(21, kLabelHeight) << kExample;
+    QTest::newRow("660 x 420 with title, no labels")
+        << 660 << 420 << ExampleSizes(21, 0) << kExampleWithoutLabels;
+    QTest::newRow("660 x 420 without title or labels")
+        << 660 << 420 << ExampleSizes(0, 0) << kExampleWithoutTitle;
     // Odd free height, and every button with a size of its own.
-    const CSuggestionPairLayout::CSizes own = {21, QSize(30, 25), QSize(26, 25), QSize(28, 20),
-                                               QSize(22, 21)};
+    const CSuggestionPairLayout::CSizes own = {
+        21, 0, QSize(30, 25), QSize(26, 25), QSize(28, 20), QSize(22, 21)};
     QTest::newRow("501 x 300, buttons of their own sizes")
         << 501 << 300 << own
         << Rects(QRect(11, 39, 479, 105), QRect(18, 151, 30, 25), QRect(422, 151, 26, 25),
                  QRect(11, 183, 444, 106), QRect(466, 190, 28, 20), QRect(466, 217, 22, 21));
+    // The same with labels 13 high: each list gives up its label's height and
+    // the gap below it, the button row stays where it was.
+    CSuggestionPairLayout::CSizes ownWithLabels = own;
+    ownWithLabels.nLabelHeight = 13;
+    QTest::newRow("501 x 300, buttons of their own sizes, labels")
+        << 501 << 300 << ownWithLabels
+        << CSuggestionPairLayout{QRect(11, 39, 479, 13),  QRect(11, 54, 479, 90),
+                                 QRect(18, 151, 30, 25),  QRect(422, 151, 26, 25),
+                                 QRect(11, 183, 444, 13), QRect(11, 198, 444, 91),
+                                 QRect(466, 205, 28, 20), QRect(466, 232, 22, 21)};
     // (51 - 22 - 21 - 43) / 2 is -17, not -18: the division truncates toward zero.
     QTest::newRow("too small for the pair")
-        << 200 << 51 << ExampleSizes(21)
+        << 200 << 51 << ExampleSizes(21, 0)
         << Rects(QRect(11, 39, 178, -17), QRect(18, 29, 24, 22), QRect(127, 29, 24, 22),
                  QRect(11, 58, 147, -18), QRect(169, 65, 24, 23), QRect(169, 95, 24, 23));
 }
@@ -401,28 +529,37 @@ void TestSuggestionListPair::layoutArithmetic()
 void TestSuggestionListPair::layoutPlacesControls_data()
 {
     QTest::addColumn<bool>("showTitle");
+    QTest::addColumn<bool>("titleRowAndLabels");
     QTest::addColumn<CSuggestionPairLayout>("expected");
 
-    QTest::newRow("with title") << true << kExample;
-    QTest::newRow("without title") << false << kExampleWithoutTitle;
+    QTest::newRow("title shown") << true << true << kExample;
+    // A page whose title row is hidden shows its lists where the other pages
+    // do, so that switching between them does not shift the lists.
+    QTest::newRow("title hidden, lists stay in place") << false << true << kExample;
+    QTest::newRow("no title row, no labels") << false << false << kExampleWithoutTitle;
 }
 
 void TestSuggestionListPair::layoutPlacesControls()
 {
     QFETCH(bool, showTitle);
+    QFETCH(bool, titleRowAndLabels);
     QFETCH(CSuggestionPairLayout, expected);
 
     CPairOwner owner;
-    owner.m_pair.m_bShowTitle = showTitle;
-    owner.m_owner.resize(660, 420);
     const QRect rcLabel = owner.m_pair.m_pTitleLabel->geometry();
     const QRect rcCombo = owner.m_pair.m_pTitleCombo->geometry();
+    QLabel* pTitleLabel = static_cast<QLabel*>(owner.m_pair.m_pTitleLabel);
+    QComboBox* pTitleCombo = owner.m_pair.m_pTitleCombo;
+    if (!titleRowAndLabels)
+        owner.WithoutTitleAndLabels();
+    owner.m_pair.m_bShowTitle = showTitle;
+    owner.m_owner.resize(660, 420);
 
     owner.m_pair.Layout(660, 420);
 
     CompareLayout(Placed(owner.m_pair), expected);
-    QCOMPARE(owner.m_pair.m_pTitleLabel->geometry(), rcLabel);
-    QCOMPARE(owner.m_pair.m_pTitleCombo->geometry(), rcCombo);
+    QCOMPARE(pTitleLabel->geometry(), rcLabel);
+    QCOMPARE(pTitleCombo->geometry(), rcCombo);
 }
 
 void TestSuggestionListPair::layoutLeavesMinimisedOwnerAlone()

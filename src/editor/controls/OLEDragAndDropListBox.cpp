@@ -1,6 +1,7 @@
 #include "editor/controls/OLEDragAndDropListBox.h"
 
 #include "editor/controls/ItemDragData.h"
+#include "editor/controls/WrappedItemDelegate.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -23,7 +24,24 @@ COLEDragAndDropListBox::COLEDragAndDropListBox(QWidget* pParent) : CExListBox(pP
     setDragEnabled(false);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
+    WrapItems();
     connect(&m_scrollTimer, &QTimer::timeout, this, &COLEDragAndDropListBox::OnAutoScrollTimer);
+}
+
+// Long items wrap onto more lines instead of running behind the right edge;
+// the list never scrolls sideways and lays its items out again when its width
+// changes.
+void COLEDragAndDropListBox::WrapItems()
+{
+    setWordWrap(true);
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The vertical scroll bar always takes its room, so the width the items
+    // wrap at does not change when a list grows past its height: that would
+    // measure and lay out every item a second time.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setResizeMode(QListView::Adjust);
+    setItemDelegate(new CWrappedItemDelegate(this));
 }
 
 QLine COLEDragAndDropListBox::MarkerLine() const

@@ -18,6 +18,8 @@ class QMimeData;
 // sorted list it takes its sorted place. An item always moves, it is never
 // copied: the list it came from deletes it once the drop is done.
 //
+// Long items wrap onto several lines, each item as tall as its text.
+//
 // The list knows nothing of what its items mean. It tells its owner through
 // SelectionChangedByDrag and ItemDropped what happened.
 class COLEDragAndDropListBox : public CExListBox
@@ -68,6 +70,7 @@ protected:
     void paintEvent(QPaintEvent* pEvent) override;
 
 private:
+    void WrapItems();
     bool StartsDrag(const QMouseEvent* pEvent) const;
     void DragItem();
     std::optional<QString> OfferedItem(const QDropEvent* pEvent) const;
