@@ -36,14 +36,7 @@ CItemPage::CItemPage(const QString& strSectionKey, QWidget* pParent)
 
 void CItemPage::CreateFrame(QWidget* pView)
 {
-    m_pTitleLabel = new QLabel(LoadText(EText::SectionTitleLabel), this);
-    m_pTitleLabel->setObjectName(u"titleLabel"_s);
-    m_pTitleCombo = new QComboBox(this);
-    m_pTitleCombo->setObjectName(u"titleCombo"_s);
-    m_pTitleCombo->setEditable(true);
-    m_pTitleCombo->setInsertPolicy(QComboBox::NoInsert);
-    m_pTitleLabel->setBuddy(m_pTitleCombo);
-    PlaceSectionTitleRow(m_pTitleLabel, m_pTitleCombo);
+    CreateSectionTitleRow(this, m_pTitleLabel, m_pTitleCombo);
 
     m_pAddButton =
         NewItemButton(u"addItemButton"_s, LoadText(EText::AddItemButton), kItemButtonsLeft);

@@ -52,13 +52,7 @@ CListBuilderPage::CListBuilderPage(const QString& strCaption, const QString& str
 
 void CListBuilderPage::CreateControls(bool bOneItemOnly)
 {
-    m_pTitleLabel = new QLabel(LoadText(EText::SectionTitleLabel), this);
-    m_pTitleLabel->setObjectName(u"titleLabel"_s);
-    m_pTitleCombo = new QComboBox(this);
-    m_pTitleCombo->setObjectName(u"titleCombo"_s);
-    m_pTitleCombo->setEditable(true);
-    m_pTitleCombo->setInsertPolicy(QComboBox::NoInsert);
-    PlaceSectionTitleRow(m_pTitleLabel, m_pTitleCombo);
+    CreateSectionTitleRow(this, m_pTitleLabel, m_pTitleCombo);
 
     CreateLists(bOneItemOnly);
     CreateButtons();

@@ -1,8 +1,12 @@
 #include "editor/TitleRow.h"
 
+#include "product/Strings.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace
 {
@@ -19,8 +23,15 @@ void PlaceTitleRow(QLabel* pLabel, QComboBox* pCombo, const QRect& rcLabel, cons
     pCombo->setGeometry(rcMovedCombo);
 }
 
-void PlaceSectionTitleRow(QLabel* pLabel, QComboBox* pCombo)
+void CreateSectionTitleRow(QWidget* pPage, QLabel*& pLabel, QComboBox*& pCombo)
 {
+    pLabel = new QLabel(LoadText(EText::SectionTitleLabel), pPage);
+    pLabel->setObjectName(u"titleLabel"_s);
+    pCombo = new QComboBox(pPage);
+    pCombo->setObjectName(u"titleCombo"_s);
+    pCombo->setEditable(true);
+    pCombo->setInsertPolicy(QComboBox::NoInsert);
+    pLabel->setBuddy(pCombo);
     const QRect rcLabel(10, 14, 90, 20);
     const QRect rcCombo(100, 10, 300, std::max(24, pCombo->sizeHint().height()));
     PlaceTitleRow(pLabel, pCombo, rcLabel, rcCombo);

@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QLabel;
+class QWidget;
 
 // Places a page's "Section Title:" label and its combo box where the page's
 // layout puts them, the label widened to the width its text needs in the
@@ -11,6 +12,8 @@ class QLabel;
 // font clips the label.
 void PlaceTitleRow(QLabel* pLabel, QComboBox* pCombo, const QRect& rcLabel, const QRect& rcCombo);
 
-// Places a page's "Section Title:" row where every page of the résumé has
-// it, so that switching pages never moves it.
-void PlaceSectionTitleRow(QLabel* pLabel, QComboBox* pCombo);
+// Creates a page's "Section Title:" label ("titleLabel") and its editable
+// combo box ("titleCombo"), the label naming the box as its buddy, and puts
+// them where every page of the résumé has them, so that switching pages
+// never moves the row.
+void CreateSectionTitleRow(QWidget* pPage, QLabel*& pLabel, QComboBox*& pCombo);
