@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,7 +39,9 @@ private slots:
     void sharedListsRead();
     void everySectionKeyHasTitles();
     void attributionSurvivesAProgramSave();
+    void schoolNamesAreTidy();
     void generatorMakesTheSameFile();
+    void generatorPrintsRepeatableSample();
     void helpTextIsRichText_data();
     void helpTextIsRichText();
 };
@@ -138,6 +141,23 @@ void TestShippedLibrary::attributionSurvivesAProgramSave()
 }
 
 // The committed library is what tools/make_library makes from the data.
+// School names as a résumé writes them: periods after initials and "St.",
+// no branch number of the directory, no word cut short.
+void TestShippedLibrary::schoolNamesAreTidy()
+{
+    CXmlProfessionsReader reader;
+    QVERIFY(reader.Open(kLibrary));
+    QStringList schools;
+    QVERIFY(reader.GetSchools(schools));
+    const QRegularExpression untidy(uR"((^|[ -])St [A-Z]|(?<!&)(^| )[A-WZ] [A-Z]| [0-9]+$| Med$)"_s);
+    for (const QString& strSchool : schools)
+        QVERIFY2(!untidy.match(strSchool).hasMatch(), qPrintable(strSchool));
+    // Where a period would be a guess, the name stays as the school writes it.
+    QVERIFY(schools.contains(u"City Colleges of Chicago-Malcolm X College"_s));
+    QVERIFY(schools.contains(u"Alabama A & M University"_s));
+    QVERIFY(schools.contains(u"Charles R. Drew University of Medicine and Science"_s));
+}
+
 void TestShippedLibrary::generatorMakesTheSameFile()
 {
     const QString strData = QStringLiteral(VITAFORGE_DATA_DIR);
@@ -153,6 +173,35 @@ void TestShippedLibrary::generatorMakesTheSameFile()
              process.readAllStandardError().constData());
     QVERIFY2(ReadFileBytes(strOutput) == ReadFileBytes(kLibrary),
              "resources/Database.xml differs from what make_library writes; run it again");
+}
+
+// The review sample: N items a section and of the schools, the same for the
+// same seed, so that two readers can grade the same items.
+void TestShippedLibrary::generatorPrintsRepeatableSample()
+{
+    const QString strData = QStringLiteral(VITAFORGE_DATA_DIR);
+    if (!QDir(strData).exists(u"onet-26.3"_s))
+        QSKIP("the source data (../shared/data beside the repository) is not here");
+
+    QTemporaryDir dir;
+    const auto sample = [&](const QString& strSeed)
+    {
+        QProcess process;
+        process.start(QStringLiteral(VITAFORGE_MAKE_LIBRARY),
+                      {strData, dir.filePath(u"Database.xml"_s), u"--sample"_s, u"2"_s, u"--seed"_s,
+                       strSeed});
+        process.waitForFinished(60000);
+        QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+        lines.removeFirst(); // the count of professions written
+        lines.removeAll(QString());
+        return lines;
+    };
+    const QStringList first = sample(u"5"_s);
+    QCOMPARE(first.size(), 12); // six sections, two items each
+    for (const QString& strLine : first)
+        QCOMPARE(strLine.count(u'\t'), 2);
+    QCOMPARE(sample(u"5"_s), first);
+    QVERIFY(sample(u"6"_s) != first);
 }
 
 void TestShippedLibrary::helpTextIsRichText_data()

@@ -572,6 +572,48 @@ bool SharedLists::Degrees(const QString& strCipFile, QStringList& degrees, QStri
     return true;
 }
 
+namespace
+{
+// A single capital letter that stands for a name ("Charles R Drew", "A T
+// Still") takes a period. "X" (Malcolm X) and "Y" (Spanish "and") are words
+// of their own, and a letter beside "&" belongs to a name such as "A & M":
+// those are left as they are rather than guessed at.
+bool IsInitial(const QStringList& words, qsizetype i)
+{
+    const QString& strWord = words[i];
+    if (strWord.size() != 1 || !strWord[0].isUpper() || strWord == u"X" || strWord == u"Y")
+        return false;
+    const QString strBefore = i > 0 ? words[i - 1] : QString();
+    const QString strAfter = i + 1 < words.size() ? words[i + 1] : QString();
+    return strBefore != u"&" && strAfter != u"&" && !strAfter.isEmpty() && strAfter[0].isUpper();
+}
+} // namespace
+
+QString SharedLists::TidySchoolName(const QString& strName)
+{
+    QStringList words = strName.simplified().split(u' ');
+    // A branch number at the end ("Chattanooga 2") is the directory's, not
+    // the school's.
+    while (words.size() > 1 && !words.last().isEmpty() &&
+           std::all_of(words.last().begin(), words.last().end(),
+                       [](QChar ch) { return ch.isDigit(); }))
+        words.removeLast();
+    for (qsizetype i = 0; i < words.size(); ++i)
+    {
+        // "St" may follow a hyphen that joins a campus to its school
+        // ("College-St George").
+        const bool bSaint = (words[i] == u"St" || words[i].endsWith(u"-St")) &&
+                            i + 1 < words.size() && !words[i + 1].isEmpty() &&
+                            words[i + 1][0].isUpper();
+        if (bSaint || IsInitial(words, i))
+            words[i] += u'.';
+    }
+    // The directory cuts "Medicine" short in a few names.
+    if (words.size() > 1 && words.last() == u"Med")
+        words.last() = u"Medicine"_s;
+    return words.join(u' ');
+}
+
 bool SharedLists::Schools(const QString& strIpedsFile, QStringList& schools, QString& strError)
 {
     std::vector<QStringList> rows;
@@ -585,7 +627,7 @@ bool SharedLists::Schools(const QString& strIpedsFile, QStringList& schools, QSt
     {
         if (row.size() < 4)
             continue;
-        const QString strName = row[1].simplified();
+        const QString strName = TidySchoolName(row[1]);
         const bool bDegrees = row[3] == u"1" || row[3] == u"2";
         if (!bDegrees || row[2] == u"0" || strName.isEmpty() || seen.contains(strName))
             continue;

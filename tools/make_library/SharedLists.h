@@ -22,4 +22,8 @@ bool Degrees(const QString& strCipFile, QStringList& degrees, QString& strError)
 // Degree-granting institutions of the IPEDS directory, named as they write
 // their names, in alphabetical order.
 bool Schools(const QString& strIpedsFile, QStringList& schools, QString& strError);
+// A school's directory name tidied for a résumé: periods after initials and
+// "St.", no branch number at the end, "Med" at the end written out. Where
+// tidying would have to guess ("Malcolm X", "A & M"), the name stays.
+QString TidySchoolName(const QString& strName);
 } // namespace SharedLists

@@ -1,8 +1,10 @@
-// make_library DATA_DIR OUTPUT.xml
+// make_library DATA_DIR OUTPUT.xml [--sample N [--seed S]]
 //
 // Writes the professions library that ships with the program from the data
 // folder (O*NET in onet-26.3/, IPEDS in ipeds-2022/, CIP in cip-2020/). The
-// same data always gives the same file, byte for byte.
+// same data always gives the same file, byte for byte. With --sample it then
+// prints N random items a section for a reader to review (seed S, 1 by
+// default).
 
 #include "English.h"
 #include "LibraryTree.h"
@@ -10,6 +12,7 @@
 #include "ProfessionNames.h"
 #include "Qualities.h"
 #include "Rewriter.h"
+#include "Sample.h"
 #include "SharedLists.h"
 #include "Skills.h"
 #include "Statements.h"
@@ -20,6 +23,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -104,15 +108,42 @@ QString DutiesPhrase(const Onet::Occupation& occupation, const CVerbLexicon& lex
         strPhrase.chop(1);
     return English::LowercaseFirst(strPhrase);
 }
+struct CSampleRequest
+{
+    int nItems = 0;
+    unsigned nSeed = 1;
+};
+
+// The words after DATA_DIR OUTPUT.xml: none, "--sample N" or "--sample N
+// --seed S". False for anything else (args must hold the first three words).
+bool ParseSampleRequest(const QStringList& words, std::optional<CSampleRequest>& sample)
+{
+    if (words.isEmpty())
+        return true;
+    bool bItems = false;
+    bool bSeed = true;
+    CSampleRequest request;
+    if (words.size() >= 2 && words[0] == u"--sample")
+        request.nItems = words[1].toInt(&bItems);
+    if (words.size() == 4 && words[2] == u"--seed")
+        request.nSeed = words[3].toUInt(&bSeed);
+    else if (words.size() != 2)
+        return false;
+    if (!bItems || !bSeed || request.nItems < 1)
+        return false;
+    sample = request;
+    return true;
+}
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3)
+    std::optional<CSampleRequest> sample;
+    if (args.size() < 3 || !ParseSampleRequest(args.mid(3), sample))
     {
-        std::fprintf(stderr, "usage: make_library DATA_DIR OUTPUT.xml\n");
+        std::fprintf(stderr, "usage: make_library DATA_DIR OUTPUT.xml [--sample N [--seed S]]\n");
         return 2;
     }
     const QDir dataDir(args[1]);
@@ -186,5 +217,7 @@ int main(int argc, char* argv[])
         return Fail(u"cannot write %1"_s.arg(strOutput));
     std::printf("%zu professions written to %s\n", content.professions.size(),
                 qUtf8Printable(strOutput));
+    if (sample)
+        PrintSample(content, sample->nItems, sample->nSeed, stdout);
     return 0;
 }
