@@ -40,6 +40,7 @@ private slots:
     void everySectionKeyHasTitles();
     void attributionSurvivesAProgramSave();
     void schoolNamesAreTidy();
+    void objectivesAndSummariesReadWhole();
     void generatorMakesTheSameFile();
     void generatorPrintsRepeatableSample();
     void helpTextIsRichText_data();
@@ -149,13 +150,44 @@ void TestShippedLibrary::schoolNamesAreTidy()
     QVERIFY(reader.Open(kLibrary));
     QStringList schools;
     QVERIFY(reader.GetSchools(schools));
-    const QRegularExpression untidy(uR"((^|[ -])St [A-Z]|(?<!&)(^| )[A-WZ] [A-Z]| [0-9]+$| Med$)"_s);
+    const QRegularExpression untidy(
+        uR"((^|[ -])St [A-Z]|(?<!&)(^| )[A-WZ] [A-Z]| [0-9]+$| Med$)"_s);
     for (const QString& strSchool : schools)
         QVERIFY2(!untidy.match(strSchool).hasMatch(), qPrintable(strSchool));
     // Where a period would be a guess, the name stays as the school writes it.
     QVERIFY(schools.contains(u"City Colleges of Chicago-Malcolm X College"_s));
     QVERIFY(schools.contains(u"Alabama A & M University"_s));
     QVERIFY(schools.contains(u"Charles R. Drew University of Medicine and Science"_s));
+}
+
+// The activities an objective or a summary names are whole phrases: none
+// stops on a word that needs more ("analyzing risks related", "between
+// departments and."), and none is said twice in one sentence ("examining
+// financial records and examining financial records and processes").
+void TestShippedLibrary::objectivesAndSummariesReadWhole()
+{
+    CXmlProfessionsReader reader;
+    QVERIFY(reader.Open(kLibrary));
+    QStringList professions;
+    QVERIFY(reader.GetProfessions(professions));
+    const QRegularExpression dangling(
+        uR"(\b(of|to|for|in|on|at|by|with|from|and|or|related|between|the|a|an|into|about|)"
+        uR"(including)( and a reputation|, and a reputation|\. [A-Z]| will be put|, [a-z]+ing ))"_s);
+    const QRegularExpression activityHead(uR"(\b[a-z]+ing [a-z]+ [a-z]+\b)"_s);
+    for (const QString& strProfession : professions)
+        for (const QString& strSection : {u"Objective"_s, u"Summary"_s})
+        {
+            QStringList items;
+            QVERIFY(reader.GetItems(strProfession, strSection, items));
+            for (const QString& strItem : items)
+            {
+                QVERIFY2(!dangling.match(strItem).hasMatch(), qPrintable(strItem));
+                QStringList heads;
+                for (const QRegularExpressionMatch& match : activityHead.globalMatch(strItem))
+                    heads.append(match.captured());
+                QVERIFY2(heads.removeDuplicates() == 0, qPrintable(strItem));
+            }
+        }
 }
 
 void TestShippedLibrary::generatorMakesTheSameFile()

@@ -70,8 +70,32 @@ QStringList ExperienceItems(const Onet::Occupation& occupation, const CVerbLexic
     return items;
 }
 
+// Whether a phrase stops on a word that needs more after it: "analyzing
+// risks related", "relationships between departments and".
+bool EndsDangling(const QString& strPhrase)
+{
+    static const QStringList kOpenWords = {
+        u"of"_s,   u"to"_s,   u"for"_s,  u"in"_s,   u"on"_s,      u"at"_s,
+        u"by"_s,   u"with"_s, u"from"_s, u"and"_s,  u"or"_s,      u"related"_s,
+        u"the"_s,  u"a"_s,    u"an"_s,   u"into"_s, u"between"_s, u"including"_s,
+        u"than"_s, u"as"_s,   u"that"_s, u"such"_s, u"about"_s};
+    return kOpenWords.contains(strPhrase.section(u' ', -1).toLower());
+}
+
+// Whether cutting at position n (a comma) would split a series of
+// modifiers: "testing performance of electrical, electronic, and ..." leaves
+// "electrical" with nothing to describe.
+bool SplitsSeries(const QString& strPhrase, qsizetype n)
+{
+    const QString strRest = strPhrase.mid(n + 2);
+    const QString strFirst = strRest.section(u' ', 0, 0);
+    return strFirst.endsWith(u',') || strFirst == u"and" || strFirst == u"or" ||
+           strRest.section(u' ', 1, 1) == u"and" || strRest.section(u' ', 1, 1) == u"or";
+}
+
 // A work activity short enough for the middle of a sentence: "inspecting
-// equipment to locate electrical problems" -> "inspecting equipment".
+// equipment to locate electrical problems" -> "inspecting equipment". It is
+// cut only where the part kept reads whole.
 QString ShortActivity(const QString& strPhrase)
 {
     QString strShort;
@@ -83,16 +107,31 @@ QString ShortActivity(const QString& strPhrase)
         {
             const qsizetype n = strPhrase.indexOf(strCut);
             const qsizetype nWords = strPhrase.left(n).count(u' ') + 1;
-            if (n > 0 && nWords >= 2 && nWords <= kMaxWordsInSentence)
+            if (n > 0 && nWords >= 2 && nWords <= kMaxWordsInSentence &&
+                !EndsDangling(strPhrase.left(n)) &&
+                !(strCut == u", " && SplitsSeries(strPhrase, n)))
             {
                 strShort = strPhrase.left(n);
                 break;
             }
         }
+    if (EndsDangling(strShort))
+        return {};
     // A comma inside would blur the series the activity is listed in.
     if (strShort.contains(u','))
         return {};
     return English::LowercaseFirst(strShort);
+}
+
+// Whether the activities hold one that starts with the same three words:
+// "examining financial records" and "examining financial records and
+// processes" would read as the same thing said twice in one sentence.
+bool SameActivityAs(const QStringList& activities, const QString& strActivity)
+{
+    const QString strHead = strActivity.section(u' ', 0, 2);
+    return std::any_of(activities.begin(), activities.end(),
+                       [&strHead](const QString& strOther)
+                       { return strOther.section(u' ', 0, 2) == strHead; });
 }
 
 // The description's first sentence as a gerund phrase, when it is one
@@ -192,7 +231,7 @@ int main(int argc, char* argv[])
         for (const QString& strActivity : activities)
         {
             const QString strShort = ShortActivity(strActivity);
-            if (!strShort.isEmpty() && !facts.activities.contains(strShort))
+            if (!strShort.isEmpty() && !SameActivityAs(facts.activities, strShort))
                 facts.activities.append(strShort);
         }
         facts.products = skills.KeyProducts(occupation, 3);
