@@ -65,7 +65,12 @@ void TestShippedLibrary::everyProfessionReads()
         {
             QStringList items;
             QVERIFY(reader.GetItems(strProfession, strSection, items));
-            QVERIFY2(!items.isEmpty(), qPrintable(strProfession + u' ' + strSection));
+            // Enough of each for a real choice: 3 objectives and summaries,
+            // 10 skills and duties, 5 qualities.
+            const qsizetype nMinimum = strSection == u"Skills" || strSection == u"Experience" ? 10
+                                       : strSection == u"Personal"                            ? 5
+                                                                                              : 3;
+            QVERIFY2(items.size() >= nMinimum, qPrintable(strProfession + u' ' + strSection));
             QCOMPARE(QSet<QString>(items.begin(), items.end()).size(), items.size());
         }
     }

@@ -257,7 +257,34 @@ QStringList MakeObjectives(const ProfessionFacts& facts)
     return Apply(ObjectivePatterns(), facts, u"objective"_s, 4);
 }
 
+// Said only where the usual patterns give fewer than three summaries (a job
+// with few activities and no long description), so that every profession
+// offers a choice.
+const std::vector<Pattern>& FallbackSummaryPatterns()
+{
+    static const std::vector<Pattern> patterns = {
+        [](const CWords& w)
+        {
+            if (!w.HasActs(2))
+                return QString();
+            return u"Reliable %1 with working experience in %2 and %3. Valued for %4 and %5."_s.arg(
+                w.Name(), w.Act(2), w.Act(0), w.Noun(0), w.Noun(3));
+        },
+        [](const CWords& w)
+        {
+            return u"Dedicated %1 known for %2, %3 and a steady approach to every task."_s.arg(
+                w.Name(), w.Noun(1), w.Noun(2));
+        },
+    };
+    return patterns;
+}
+
 QStringList MakeSummaries(const ProfessionFacts& facts)
 {
-    return Apply(SummaryPatterns(), facts, u"summary"_s, 4);
+    constexpr qsizetype kMinSummaries = 3;
+    QStringList summaries = Apply(SummaryPatterns(), facts, u"summary"_s, 4);
+    for (const QString& strMore : Apply(FallbackSummaryPatterns(), facts, u"summary"_s, 2))
+        if (summaries.size() < kMinSummaries && !summaries.contains(strMore))
+            summaries.append(strMore);
+    return summaries;
 }

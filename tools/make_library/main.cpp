@@ -11,6 +11,7 @@
 #include "OnetData.h"
 #include "ProfessionNames.h"
 #include "Qualities.h"
+#include "Relatives.h"
 #include "Rewriter.h"
 #include "Sample.h"
 #include "SharedLists.h"
@@ -39,6 +40,11 @@ const QString kAttribution =
 constexpr int kMaxSkills = 16;
 constexpr int kMinActivitySkills = 8;
 constexpr int kMaxWordsInSentence = 7;
+// What every profession offers at the least.
+constexpr qsizetype kMinDuties = 10;
+constexpr qsizetype kMinSkills = 10;
+// Enough activities for every objective and summary pattern.
+constexpr qsizetype kMinActivities = 6;
 
 int Fail(const QString& strMessage)
 {
@@ -121,6 +127,37 @@ QString ShortActivity(const QString& strPhrase)
     if (strShort.contains(u','))
         return {};
     return English::LowercaseFirst(strShort);
+}
+
+// Appends the texts of more that list lacks until it holds nWanted.
+void AppendUntil(QStringList& list, const QStringList& more, qsizetype nWanted)
+{
+    for (const QString& strText : more)
+    {
+        if (list.size() >= nWanted)
+            return;
+        if (!list.contains(strText))
+            list.append(strText);
+    }
+}
+
+// A profession whose own data gives too few duties or activities borrows
+// from its closest occupations (see ClosestOccupations) until it has enough;
+// nActivitiesForSkills is how many activities its skills need beyond its
+// software.
+void TopUpFromRelatives(const Onet::Database& database, const Onet::Occupation& occupation,
+                        const CVerbLexicon& lexicon, const CSkillsMaker& skills,
+                        qsizetype nActivitiesForSkills, QStringList& duties,
+                        QStringList& activities)
+{
+    const qsizetype nActivities = std::max(kMinActivities, nActivitiesForSkills);
+    if (duties.size() >= kMinDuties && activities.size() >= nActivities)
+        return;
+    for (const Onet::Occupation* pRelative : ClosestOccupations(database, occupation))
+    {
+        AppendUntil(duties, ExperienceItems(*pRelative, lexicon), kMinDuties);
+        AppendUntil(activities, skills.ActivityPhrases(*pRelative), nActivities);
+    }
 }
 
 // Whether the activities hold one that starts with the same three words:
@@ -217,8 +254,11 @@ int main(int argc, char* argv[])
                 codeOfName.value(profession.strName), occupation.strCode, profession.strName));
         codeOfName.insert(profession.strName, occupation.strCode);
 
-        const QStringList activities = skills.ActivityPhrases(occupation);
+        QStringList duties = ExperienceItems(occupation, lexicon);
+        QStringList activities = skills.ActivityPhrases(occupation);
         QStringList skillItems = skills.TechnologyLines(occupation);
+        TopUpFromRelatives(database, occupation, lexicon, skills,
+                           kMinSkills - qsizetype(skillItems.size()), duties, activities);
         const qsizetype nActivities =
             std::max<qsizetype>(kMinActivitySkills, kMaxSkills - skillItems.size());
         skillItems.append(activities.mid(0, nActivities));
@@ -241,7 +281,7 @@ int main(int argc, char* argv[])
             {u"Objective"_s, MakeObjectives(facts)},
             {u"Summary"_s, MakeSummaries(facts)},
             {u"Skills"_s, skillItems},
-            {u"Experience"_s, ExperienceItems(occupation, lexicon)},
+            {u"Experience"_s, duties},
             {u"Personal"_s, qualities.PersonalItems(occupation)},
         };
         content.professions.push_back(std::move(profession));
