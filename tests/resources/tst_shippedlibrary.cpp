@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -167,8 +168,9 @@ void TestShippedLibrary::schoolNamesAreTidy()
 
 // The activities an objective or a summary names are whole phrases: none
 // stops on a word that needs more ("analyzing risks related", "between
-// departments and."), and none is said twice in one sentence ("examining
-// financial records and examining financial records and processes").
+// departments and."), none is said twice in one sentence ("examining
+// financial records and examining financial records and processes"), and
+// none comes in more than two of a profession's sentences.
 void TestShippedLibrary::objectivesAndSummariesReadWhole()
 {
     CXmlProfessionsReader reader;
@@ -180,6 +182,10 @@ void TestShippedLibrary::objectivesAndSummariesReadWhole()
         uR"(including)( and a reputation|, and a reputation|\. [A-Z]| will be put|, [a-z]+ing ))"_s);
     const QRegularExpression activityHead(uR"(\b[a-z]+ing [a-z]+ [a-z]+\b)"_s);
     for (const QString& strProfession : professions)
+    {
+        // How many of the profession's sentences name each activity; the
+        // profession's own name ("bonding machine operator") is no activity.
+        QHash<QString, int> sentencesNaming;
         for (const QString& strSection : {u"Objective"_s, u"Summary"_s})
         {
             QStringList items;
@@ -188,11 +194,20 @@ void TestShippedLibrary::objectivesAndSummariesReadWhole()
             {
                 QVERIFY2(!dangling.match(strItem).hasMatch(), qPrintable(strItem));
                 QStringList heads;
-                for (const QRegularExpressionMatch& match : activityHead.globalMatch(strItem))
+                const QString strWithoutName =
+                    QString(strItem).replace(strProfession.toLower(), u"#"_s);
+                for (const QRegularExpressionMatch& match :
+                     activityHead.globalMatch(strWithoutName))
                     heads.append(match.captured());
                 QVERIFY2(heads.removeDuplicates() == 0, qPrintable(strItem));
+                for (const QString& strHead : heads)
+                    ++sentencesNaming[strHead];
             }
         }
+        // A reader choosing among them meets an activity twice at the most.
+        for (auto it = sentencesNaming.cbegin(); it != sentencesNaming.cend(); ++it)
+            QVERIFY2(it.value() <= 2, qPrintable(strProfession + u": "_s + it.key()));
+    }
 }
 
 void TestShippedLibrary::generatorMakesTheSameFile()

@@ -3,6 +3,7 @@
 #include "English.h"
 #include "Qualities.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace
 {
 struct Sector
 {
-    QStringView strGroup;      // the first two digits of the code
+    QStringView strGroup;      // the start of the code: a major group, or a minor one before it
     QStringView workplaces[2]; // where the work is done
     QStringView strPeople;     // whom it serves
 };
@@ -33,6 +34,8 @@ constexpr Sector kSectors[] = {
     {u"33", {u"public safety agency", u"security team"}, u"the public"},
     {u"35", {u"busy restaurant", u"food service team"}, u"guests"},
     {u"37", {u"facilities team", u"property services company"}, u"clients"},
+    {u"39-4", {u"funeral home", u"caring team"}, u"families"},
+    {u"39-9", {u"community program", u"caring team"}, u"clients"},
     {u"39", {u"service business", u"guest-focused team"}, u"clients"},
     {u"41", {u"sales team", u"customer-focused company"}, u"customers"},
     {u"43", {u"busy office", u"well-organized company"}, u"customers"},
@@ -55,10 +58,29 @@ const Sector& SectorOf(const QString& strCode)
 class CWords
 {
 public:
-    explicit CWords(const ProfessionFacts& facts)
-        : m_facts(facts), m_strName(English::TitleInSentence(facts.strName)),
+    CWords(const ProfessionFacts& facts, CActivityUses& uses)
+        : m_facts(facts), m_uses(uses), m_strName(English::TitleInSentence(facts.strName)),
           m_sector(SectorOf(facts.strCode))
     {
+    }
+
+    // Starts a sentence: it may name the activities that the profession's
+    // sentences kept so far name fewer than twice, most important first.
+    void BeginSentence()
+    {
+        m_available.clear();
+        for (const QString& strActivity : m_facts.activities)
+            if (m_uses.value(strActivity) < kMaxActivityUses)
+                m_available.append(strActivity);
+    }
+    // Counts the activities that a kept sentence names, also where it names
+    // one in other words that start the same ("preparing legal documents"
+    // within the description of the duties).
+    void CountUses(const QString& strSentence)
+    {
+        for (const QString& strActivity : std::as_const(m_available))
+            if (strSentence.contains(strActivity.section(u' ', 0, 2)))
+                ++m_uses[strActivity];
     }
 
     QString Name() const { return m_strName; }
@@ -72,12 +94,13 @@ public:
     {
         return CQualitiesMaker::Noun(Style(i), English::StableHash(Style(i) + m_facts.strCode));
     }
+    // A sentence names activity i only after checking HasActs(i + 1), so
+    // that no activity comes twice in it.
     QString Act(int i) const
     {
-        const QStringList& acts = m_facts.activities;
-        return acts.isEmpty() ? QString() : acts[i % acts.size()];
+        return m_available.isEmpty() ? QString() : m_available[i % m_available.size()];
     }
-    bool HasActs(int n) const { return m_facts.activities.size() >= n; }
+    bool HasActs(int n) const { return m_available.size() >= n; }
     QString Workplace(int i) const
     {
         return English::WithArticle(
@@ -88,6 +111,16 @@ public:
     bool HasProducts() const { return !m_facts.products.isEmpty(); }
     int Zone() const { return m_facts.nJobZone; }
     QString Duties() const { return m_facts.strDuties; }
+    // Whether the duties name no activity that two sentences named already.
+    bool DutiesFresh() const
+    {
+        return std::none_of(m_facts.activities.begin(), m_facts.activities.end(),
+                            [this](const QString& strActivity)
+                            {
+                                return m_uses.value(strActivity) >= kMaxActivityUses &&
+                                       m_facts.strDuties.contains(strActivity.section(u' ', 0, 2));
+                            });
+    }
 
 private:
     QString Style(int i) const
@@ -96,7 +129,11 @@ private:
         return styles.isEmpty() ? u"Dependability"_s : styles[i % styles.size()];
     }
 
+    static constexpr int kMaxActivityUses = 2;
+
     const ProfessionFacts& m_facts;
+    CActivityUses& m_uses;
+    QStringList m_available;
     QString m_strName;
     const Sector& m_sector;
 };
@@ -187,7 +224,7 @@ const std::vector<Pattern>& SummaryPatterns()
         },
         [](const CWords& w)
         {
-            if (w.Duties().isEmpty())
+            if (w.Duties().isEmpty() || !w.DutiesFresh())
                 return QString();
             return u"Experienced %1 skilled in %2. Brings %3 and %4 to every assignment."_s.arg(
                 w.Name(), w.Duties(), w.Noun(2), w.Noun(3));
@@ -236,25 +273,29 @@ const std::vector<Pattern>& SummaryPatterns()
 
 // Up to nCount of the patterns that apply, starting at a place chosen by the
 // profession's code, so that neighbouring professions open differently.
-QStringList Apply(const std::vector<Pattern>& patterns, const ProfessionFacts& facts,
+QStringList Apply(const std::vector<Pattern>& patterns, CWords& words, const QString& strCode,
                   const QString& strSalt, int nCount)
 {
-    const CWords words(facts);
     QStringList texts;
-    const size_t nStart = English::StableHash(facts.strCode + strSalt) % patterns.size();
+    const size_t nStart = English::StableHash(strCode + strSalt) % patterns.size();
     for (size_t i = 0; i < patterns.size() && texts.size() < nCount; ++i)
     {
+        words.BeginSentence();
         const QString strText = patterns[(nStart + i) % patterns.size()](words);
         if (!strText.isEmpty() && !texts.contains(strText))
+        {
             texts.append(strText);
+            words.CountUses(strText);
+        }
     }
     return texts;
 }
 } // namespace
 
-QStringList MakeObjectives(const ProfessionFacts& facts)
+QStringList MakeObjectives(const ProfessionFacts& facts, CActivityUses& uses)
 {
-    return Apply(ObjectivePatterns(), facts, u"objective"_s, 4);
+    CWords words(facts, uses);
+    return Apply(ObjectivePatterns(), words, facts.strCode, u"objective"_s, 4);
 }
 
 // Said only where the usual patterns give fewer than three summaries (a job
@@ -265,7 +306,7 @@ const std::vector<Pattern>& FallbackSummaryPatterns()
     static const std::vector<Pattern> patterns = {
         [](const CWords& w)
         {
-            if (!w.HasActs(2))
+            if (!w.HasActs(3))
                 return QString();
             return u"Reliable %1 with working experience in %2 and %3. Valued for %4 and %5."_s.arg(
                 w.Name(), w.Act(2), w.Act(0), w.Noun(0), w.Noun(3));
@@ -279,12 +320,15 @@ const std::vector<Pattern>& FallbackSummaryPatterns()
     return patterns;
 }
 
-QStringList MakeSummaries(const ProfessionFacts& facts)
+QStringList MakeSummaries(const ProfessionFacts& facts, CActivityUses& uses)
 {
     constexpr qsizetype kMinSummaries = 3;
-    QStringList summaries = Apply(SummaryPatterns(), facts, u"summary"_s, 4);
-    for (const QString& strMore : Apply(FallbackSummaryPatterns(), facts, u"summary"_s, 2))
-        if (summaries.size() < kMinSummaries && !summaries.contains(strMore))
-            summaries.append(strMore);
+    CWords words(facts, uses);
+    QStringList summaries = Apply(SummaryPatterns(), words, facts.strCode, u"summary"_s, 4);
+    if (summaries.size() < kMinSummaries)
+        for (const QString& strMore :
+             Apply(FallbackSummaryPatterns(), words, facts.strCode, u"summary"_s, 2))
+            if (summaries.size() < kMinSummaries && !summaries.contains(strMore))
+                summaries.append(strMore);
     return summaries;
 }

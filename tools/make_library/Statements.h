@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -15,8 +16,13 @@ struct ProfessionFacts
     QString strDuties;      // the description as a gerund phrase, or empty
 };
 
+// How often a profession's sentences name each of its activities; one
+// activity is named in two sentences at the most, so that a reader choosing
+// among them does not meet the same words again and again.
+using CActivityUses = QHash<QString, int>;
+
 // Sentences in the résumé's own voice, first person without pronouns, from
 // several patterns chosen per profession so that neighbouring professions do
-// not read alike.
-QStringList MakeObjectives(const ProfessionFacts& facts);
-QStringList MakeSummaries(const ProfessionFacts& facts);
+// not read alike. Objectives first, then summaries, with the same uses.
+QStringList MakeObjectives(const ProfessionFacts& facts, CActivityUses& uses);
+QStringList MakeSummaries(const ProfessionFacts& facts, CActivityUses& uses);

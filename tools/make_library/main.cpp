@@ -171,6 +171,18 @@ bool SameActivityAs(const QStringList& activities, const QString& strActivity)
                        { return strOther.section(u' ', 0, 2) == strHead; });
 }
 
+// The activities' short forms that read whole and say something new, added
+// in order to shortActivities.
+void AddShortActivities(const QStringList& activities, QStringList& shortActivities)
+{
+    for (const QString& strActivity : activities)
+    {
+        const QString strShort = ShortActivity(strActivity);
+        if (!strShort.isEmpty() && !SameActivityAs(shortActivities, strShort))
+            shortActivities.append(strShort);
+    }
+}
+
 // The description's first sentence as a gerund phrase, when it is one
 // statement of duties of a sensible length.
 QString DutiesPhrase(const Onet::Occupation& occupation, const CVerbLexicon& lexicon)
@@ -268,18 +280,23 @@ int main(int argc, char* argv[])
         facts.strName = profession.strName;
         facts.nJobZone = occupation.nJobZone;
         facts.styles = qualities.DistinctiveStyles(occupation, 6);
-        for (const QString& strActivity : activities)
+        AddShortActivities(activities, facts.activities);
+        // Sentences name each activity twice at the most: a profession with
+        // few activities that read whole borrows more from its relatives.
+        for (const Onet::Occupation* pRelative : ClosestOccupations(database, occupation))
         {
-            const QString strShort = ShortActivity(strActivity);
-            if (!strShort.isEmpty() && !SameActivityAs(facts.activities, strShort))
-                facts.activities.append(strShort);
+            if (facts.activities.size() >= kMinActivities)
+                break;
+            AddShortActivities(skills.ActivityPhrases(*pRelative), facts.activities);
         }
         facts.products = skills.KeyProducts(occupation, 3);
         facts.strDuties = DutiesPhrase(occupation, lexicon);
 
+        CActivityUses uses;
+        const QStringList objectives = MakeObjectives(facts, uses);
         profession.sections = {
-            {u"Objective"_s, MakeObjectives(facts)},
-            {u"Summary"_s, MakeSummaries(facts)},
+            {u"Objective"_s, objectives},
+            {u"Summary"_s, MakeSummaries(facts, uses)},
             {u"Skills"_s, skillItems},
             {u"Experience"_s, duties},
             {u"Personal"_s, qualities.PersonalItems(occupation)},
