@@ -85,7 +85,8 @@ bool EndsDangling(const QString& strPhrase)
         u"by"_s,   u"with"_s, u"from"_s, u"and"_s,  u"or"_s,      u"related"_s,
         u"the"_s,  u"a"_s,    u"an"_s,   u"into"_s, u"between"_s, u"including"_s,
         u"than"_s, u"as"_s,   u"that"_s, u"such"_s, u"about"_s};
-    return kOpenWords.contains(strPhrase.section(u' ', -1).toLower());
+    return kOpenWords.contains(strPhrase.section(u' ', -1).toLower()) ||
+           strPhrase.endsWith(u" in order");
 }
 
 // Whether cutting at position n (a comma) would split a series of
@@ -181,6 +182,19 @@ void AddShortActivities(const QStringList& activities, QStringList& shortActivit
         if (!strShort.isEmpty() && !SameActivityAs(shortActivities, strShort))
             shortActivities.append(strShort);
     }
+}
+
+// Whether software is central enough to the work to be named in an
+// objective or a summary: in management, business and finance, computing,
+// engineering, science, law and office work, and in sales that needs
+// preparation. A busser's "Microsoft Office" or a choreographer's
+// "Salesforce" would read as filler; the skills still list the software.
+bool SoftwareIsCentral(const Onet::Occupation& occupation)
+{
+    static const QStringList kSoftwareGroups = {u"11"_s, u"13"_s, u"15"_s, u"17"_s,
+                                                u"19"_s, u"23"_s, u"43"_s};
+    const QString strGroup = occupation.strCode.left(2);
+    return kSoftwareGroups.contains(strGroup) || (strGroup == u"41" && occupation.nJobZone >= 3);
 }
 
 // The description's first sentence as a gerund phrase, when it is one
@@ -289,7 +303,8 @@ int main(int argc, char* argv[])
                 break;
             AddShortActivities(skills.ActivityPhrases(*pRelative), facts.activities);
         }
-        facts.products = skills.KeyProducts(occupation, 3);
+        if (SoftwareIsCentral(occupation))
+            facts.products = skills.KeyProducts(occupation, 3);
         facts.strDuties = DutiesPhrase(occupation, lexicon);
 
         CActivityUses uses;
