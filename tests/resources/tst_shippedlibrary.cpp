@@ -44,6 +44,8 @@ private slots:
     void objectivesAndSummariesReadWhole();
     void generatorMakesTheSameFile();
     void generatorPrintsRepeatableSample();
+    void generatorCheckRefusesPlantedItems_data();
+    void generatorCheckRefusesPlantedItems();
     void helpTextIsRichText_data();
     void helpTextIsRichText();
 };
@@ -254,6 +256,62 @@ void TestShippedLibrary::generatorPrintsRepeatableSample()
         QCOMPARE(strLine.count(u'\t'), 2);
     QCOMPARE(sample(u"5"_s), first);
     QVERIFY(sample(u"6"_s) != first);
+}
+
+// The generator's final check, run on a library with one planted item: an
+// item a reader would have to rewrite fails the check, which names it; the
+// shipped library passes.
+void TestShippedLibrary::generatorCheckRefusesPlantedItems_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("cut at 'to'") << u"Summary"_s
+                                 << u"Seasoned welder skilled in analyzing risks related to."_s
+                                 << true;
+    QTest::newRow("cut at 'and'")
+        << u"Objective"_s
+        << u"Welder seeking a role in developing relationships between departments and."_s << true;
+    QTest::newRow("activity twice")
+        << u"Objective"_s
+        << u"Welder with experience in examining welded joints and examining welded joints "
+           u"and seams."_s
+        << true;
+    QTest::newRow("skill cut") << u"Skills"_s << u"Reading blueprints for"_s << true;
+    QTest::newRow("idiom") << u"Personal"_s << u"Pleasant and easy to work with"_s << false;
+    QTest::newRow("whole") << u"Summary"_s
+                           << u"Careful welder skilled in joining metal parts. Known for "
+                              u"accuracy."_s
+                           << false;
+}
+
+void TestShippedLibrary::generatorCheckRefusesPlantedItems()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, item);
+    QFETCH(bool, refused);
+    QTemporaryDir dir;
+    const QString strPath = dir.filePath(u"planted.xml"_s);
+    {
+        CXmlProfessionsWriter writer;
+        QVERIFY(writer.Open(strPath, true));
+        writer.AddProfession(u"Welder"_s);
+        QVERIFY(writer.AddItems(u"Welder"_s, section, {item}));
+        QVERIFY(writer.Close());
+    }
+    const auto check = [](const QString& strLibrary, QByteArray& error)
+    {
+        QProcess process;
+        process.start(QStringLiteral(VITAFORGE_MAKE_LIBRARY), {u"--check"_s, strLibrary});
+        process.waitForFinished(60000);
+        error = process.readAllStandardError();
+        return process.exitCode();
+    };
+    QByteArray error;
+    QCOMPARE(check(strPath, error), refused ? 1 : 0);
+    QCOMPARE(error.contains(item.toUtf8()), refused);
+    QCOMPARE(check(kLibrary, error), 0);
 }
 
 void TestShippedLibrary::helpTextIsRichText_data()

@@ -1,12 +1,16 @@
 // make_library DATA_DIR OUTPUT.xml [--sample N [--seed S]]
+// make_library --check LIBRARY.xml
 //
 // Writes the professions library that ships with the program from the data
 // folder (O*NET in onet-26.3/, IPEDS in ipeds-2022/, CIP in cip-2020/). The
 // same data always gives the same file, byte for byte. With --sample it then
 // prints N random items a section for a reader to review (seed S, 1 by
-// default).
+// default). Before it writes, it checks every item (see CheckLibrary) and
+// fails, naming the items, if any needs rewriting; --check runs that check
+// on a library file.
 
 #include "English.h"
+#include "LibraryCheck.h"
 #include "LibraryTree.h"
 #include "OnetData.h"
 #include "ProfessionNames.h"
@@ -210,6 +214,24 @@ QString DutiesPhrase(const Onet::Occupation& occupation, const CVerbLexicon& lex
         strPhrase.chop(1);
     return English::LowercaseFirst(strPhrase);
 }
+// Prints each fault on standard error; true when there was one.
+bool ReportFaults(const std::vector<ItemFault>& faults)
+{
+    for (const ItemFault& fault : faults)
+        std::fprintf(stderr, "make_library: %s, %s: %s: %s\n", qUtf8Printable(fault.strProfession),
+                     qUtf8Printable(fault.strSection), qUtf8Printable(fault.strReason),
+                     qUtf8Printable(fault.strItem));
+    return !faults.empty();
+}
+
+int RunCheck(const QString& strLibrary)
+{
+    LibraryContent content;
+    if (!ReadLibraryProfessions(strLibrary, content.professions))
+        return Fail(u"cannot read %1 as a professions library"_s.arg(strLibrary));
+    return ReportFaults(CheckLibrary(content)) ? 1 : 0;
+}
+
 struct CSampleRequest
 {
     int nItems = 0;
@@ -242,10 +264,13 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == u"--check")
+        return RunCheck(args[2]);
     std::optional<CSampleRequest> sample;
     if (args.size() < 3 || !ParseSampleRequest(args.mid(3), sample))
     {
-        std::fprintf(stderr, "usage: make_library DATA_DIR OUTPUT.xml [--sample N [--seed S]]\n");
+        std::fprintf(stderr, "usage: make_library DATA_DIR OUTPUT.xml [--sample N [--seed S]]\n"
+                             "       make_library --check LIBRARY.xml\n");
         return 2;
     }
     const QDir dataDir(args[1]);
@@ -323,6 +348,8 @@ int main(int argc, char* argv[])
               [](const LibraryProfession& a, const LibraryProfession& b)
               { return a.strName < b.strName; });
 
+    if (ReportFaults(CheckLibrary(content)))
+        return Fail(u"the library was not written: rewrite the items above"_s);
     std::unique_ptr<CXmlNode> root = BuildLibraryTree(content);
     if (!WriteUnicodeTextFile(root->GetXml(g_xmlWriteDefaults), strOutput))
         return Fail(u"cannot write %1"_s.arg(strOutput));
