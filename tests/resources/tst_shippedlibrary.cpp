@@ -74,6 +74,13 @@ void TestShippedLibrary::everyProfessionReads()
                                        : strSection == u"Personal"                            ? 5
                                                                                               : 3;
             QVERIFY2(items.size() >= nMinimum, qPrintable(strProfession + u' ' + strSection));
+            // No skill is the start of another that says more ("Examining
+            // financial records" beside "... and processes").
+            if (strSection == u"Skills")
+                for (const QString& strItem : std::as_const(items))
+                    for (const QString& strOther : std::as_const(items))
+                        QVERIFY2(!strOther.startsWith(strItem + u' ', Qt::CaseInsensitive),
+                                 qPrintable(strProfession + u": "_s + strItem));
             QCOMPARE(QSet<QString>(items.begin(), items.end()).size(), items.size());
         }
     }

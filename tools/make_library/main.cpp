@@ -134,6 +134,25 @@ QString ShortActivity(const QString& strPhrase)
     return English::LowercaseFirst(strShort);
 }
 
+// The phrases without those that another phrase of the list begins with
+// and says more: "Examining financial records" goes where "Examining
+// financial records and processes" stands.
+QStringList WithoutContainedPhrases(const QStringList& phrases)
+{
+    QStringList kept;
+    for (const QString& strPhrase : phrases)
+    {
+        const QString strLonger = strPhrase + u' ';
+        const bool bContained =
+            std::any_of(phrases.begin(), phrases.end(),
+                        [&strLonger](const QString& strOther)
+                        { return strOther.startsWith(strLonger, Qt::CaseInsensitive); });
+        if (!bContained)
+            kept.append(strPhrase);
+    }
+    return kept;
+}
+
 // Appends the texts of more that list lacks until it holds nWanted.
 void AppendUntil(QStringList& list, const QStringList& more, qsizetype nWanted)
 {
@@ -306,7 +325,7 @@ int main(int argc, char* argv[])
         codeOfName.insert(profession.strName, occupation.strCode);
 
         QStringList duties = ExperienceItems(occupation, lexicon);
-        QStringList activities = skills.ActivityPhrases(occupation);
+        QStringList activities = WithoutContainedPhrases(skills.ActivityPhrases(occupation));
         QStringList skillItems = skills.TechnologyLines(occupation);
         TopUpFromRelatives(database, occupation, lexicon, skills,
                            kMinSkills - qsizetype(skillItems.size()), duties, activities);
