@@ -26,6 +26,7 @@ constexpr Sector kSectors[] = {
     {u"17", {u"engineering firm", u"design and engineering team"}, u"clients"},
     {u"19", {u"research organization", u"scientific team"}, u"colleagues"},
     {u"21", {u"community agency", u"social service organization"}, u"clients"},
+    {u"23-102", {u"court", u"hearing office"}, u"the public"},
     {u"23", {u"law firm", u"legal team"}, u"clients"},
     {u"25", {u"school", u"learning community"}, u"students"},
     {u"27", {u"creative team", u"creative business"}, u"audiences"},
