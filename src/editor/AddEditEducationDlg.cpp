@@ -1,5 +1,6 @@
 #include "editor/AddEditEducationDlg.h"
 
+#include "editor/ComboSelection.h"
 #include "editor/ContactBlockLayout.h"
 #include "editor/CountryList.h"
 #include "editor/EducationLibrary.h"
@@ -32,18 +33,6 @@ constexpr int kZipUnits = 40;
 constexpr int kCountryUnits = 160;
 constexpr int kButtonUnits = 50;
 constexpr int kZipLimit = 10;
-
-// A drop-down list shows the first item that begins with the text, ignoring
-// case; an empty text, or one that no item begins with, leaves the selection
-// as it is.
-void SelectListItem(QComboBox* pCombo, const QString& strText)
-{
-    if (strText.isEmpty())
-        return;
-    const int nFound = pCombo->findText(strText, Qt::MatchStartsWith);
-    if (nFound >= 0)
-        pCombo->setCurrentIndex(nFound);
-}
 
 // A degree or school is shown exactly as stored: the item that equals it is
 // selected, anything else stays typed text. (Taking the first item that only
@@ -177,12 +166,12 @@ void CAddEditEducationDlg::LoadLibraryLists()
 
 void CAddEditEducationDlg::LoadMembers()
 {
-    SelectListItem(m_pYearCombo, m_year);
+    SelectByPrefix(m_pYearCombo, m_year);
     m_pCityEdit->setText(m_city);
-    SelectListItem(m_pStateCombo, m_state);
+    SelectByPrefix(m_pStateCombo, m_state);
     m_pZipEdit->setText(m_zip.left(kZipLimit));
     // Stored countries may carry stray blanks around the name.
-    SelectListItem(m_pCountryCombo, m_country.trimmed());
+    SelectByPrefix(m_pCountryCombo, m_country.trimmed());
     ShowEditableText(m_pDegreeCombo, m_degree);
     ShowEditableText(m_pSchoolCombo, m_school);
 }

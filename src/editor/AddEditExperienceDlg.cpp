@@ -1,5 +1,6 @@
 #include "editor/AddEditExperienceDlg.h"
 
+#include "editor/ComboSelection.h"
 #include "editor/ExperienceRequiredFields.h"
 #include "editor/MonthList.h"
 #include "editor/VitaforgeViewPage.h"
@@ -25,18 +26,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace
 {
-// The first item that begins with strText, ignoring case, as a list's own
-// search finds it. An empty text, or one that no item begins with, leaves the
-// selection as it is.
-void SelectByPrefix(QComboBox* pCombo, const QString& strText)
-{
-    if (strText.isEmpty())
-        return;
-    const int nFound = pCombo->findText(strText, Qt::MatchStartsWith);
-    if (nFound >= 0)
-        pCombo->setCurrentIndex(nFound);
-}
-
 // The job's own profession, exactly, before any that merely begins with it,
 // so that the duties shown belong to the profession the list shows.
 void SelectProfession(QComboBox* pCombo, const QString& strProfession)

@@ -3,6 +3,7 @@
 #include "editor/AddEditExperienceDlg.h"
 #include "editor/CountryList.h"
 #include "editor/FormRows.h"
+#include "editor/ListPairButton.h"
 #include "editor/StateList.h"
 #include "editor/controls/OLEDragAndDropListBox.h"
 #include "product/Strings.h"
@@ -42,16 +43,6 @@ QLabel* NewLabel(QWidget* pParent, const QString& strName, const QString& strTex
     return pLabel;
 }
 
-QToolButton* NewImageButton(QWidget* pParent, const QString& strName, QStyle::StandardPixmap icon)
-{
-    auto* pButton = new QToolButton(pParent);
-    pButton->setObjectName(strName);
-    pButton->setIcon(pParent->style()->standardIcon(icon));
-    pButton->setAutoRaise(true);
-    pButton->setEnabled(false);
-    pButton->setFixedSize(24, 22);
-    return pButton;
-}
 } // namespace
 
 void CAddEditExperienceDlg::CreateControls()
@@ -143,13 +134,13 @@ QWidget* CAddEditExperienceDlg::CreateDuties()
     m_pDutyPanel->setMinimumSize(kDutyPanelWidth, kDutyPanelHeight);
     m_pSuggestions = new COLEDragAndDropListBox(m_pDutyPanel);
     m_pSuggestions->setObjectName(u"suggestionList"_s);
-    m_pAddButton = NewImageButton(m_pDutyPanel, u"addButton"_s, QStyle::SP_ArrowDown);
-    m_pRemoveButton = NewImageButton(m_pDutyPanel, u"removeButton"_s, QStyle::SP_ArrowUp);
+    m_pAddButton = NewListPairButton(m_pDutyPanel, u"addButton"_s, QStyle::SP_ArrowDown);
+    m_pRemoveButton = NewListPairButton(m_pDutyPanel, u"removeButton"_s, QStyle::SP_ArrowUp);
     m_pChosen = new COLEDragAndDropListBox(m_pDutyPanel);
     m_pChosen->setObjectName(u"chosenList"_s);
-    m_pUpButton = NewImageButton(m_pDutyPanel, u"upButton"_s, QStyle::SP_ArrowUp);
+    m_pUpButton = NewListPairButton(m_pDutyPanel, u"upButton"_s, QStyle::SP_ArrowUp);
     m_pUpButton->setToolTip(LoadText(EText::MoveItemUpTip));
-    m_pDownButton = NewImageButton(m_pDutyPanel, u"downButton"_s, QStyle::SP_ArrowDown);
+    m_pDownButton = NewListPairButton(m_pDutyPanel, u"downButton"_s, QStyle::SP_ArrowDown);
     m_pDownButton->setToolTip(LoadText(EText::MoveItemDownTip));
     auto* pLayout = new QVBoxLayout(pGroup);
     pLayout->setContentsMargins(0, 0, 0, 0);

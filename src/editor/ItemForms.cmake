@@ -1,9 +1,11 @@
 # What the contact page, the item pages and their dialogs share: form rows
-# with their red stars, the month, year and country lists, and the frame of
-# the education and experience pages.
+# with their red stars, the month, year and country lists, the buttons of a
+# suggestion-list pair, and the frame of the education and experience pages.
 target_sources(vitaforge_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ColourContrast.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ColourContrast.h
+    ${CMAKE_CURRENT_LIST_DIR}/ComboSelection.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ComboSelection.h
     ${CMAKE_CURRENT_LIST_DIR}/CountryList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CountryList.h
     ${CMAKE_CURRENT_LIST_DIR}/FormRows.cpp
@@ -12,6 +14,8 @@ target_sources(vitaforge_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ItemPage.h
     ${CMAKE_CURRENT_LIST_DIR}/ItemPageLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ItemPageLayout.h
+    ${CMAKE_CURRENT_LIST_DIR}/ListPairButton.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ListPairButton.h
     ${CMAKE_CURRENT_LIST_DIR}/MonthList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MonthList.h
     ${CMAKE_CURRENT_LIST_DIR}/RequiredStar.cpp

@@ -1,6 +1,7 @@
 #include "editor/ListBuilderPage.h"
 
 #include "document/VitaforgeDoc.h"
+#include "editor/ListPairButton.h"
 #include "editor/TitleRow.h"
 #include "editor/controls/OLEDragAndDropListBox.h"
 #include "product/Strings.h"
@@ -16,20 +17,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace
 {
-QToolButton* MakeButton(QWidget* pParent, const QString& strName, QStyle::StandardPixmap icon)
-{
-    auto* pButton = new QToolButton(pParent);
-    pButton->setObjectName(strName);
-    pButton->setIcon(pParent->style()->standardIcon(icon));
-    pButton->setAutoRaise(true);
-    pButton->setEnabled(false);
-    pButton->setFixedSize(24, 22);
-    // Reachable with the Tab key, so that the lists can be edited without a
-    // mouse.
-    pButton->setFocusPolicy(Qt::TabFocus);
-    return pButton;
-}
-
 QLabel* MakeListLabel(QWidget* pParent, const QString& strName, EText text)
 {
     auto* pLabel = new QLabel(LoadText(text), pParent);
@@ -82,11 +69,11 @@ void CListBuilderPage::CreateLists(bool bOneItemOnly)
 
 void CListBuilderPage::CreateButtons()
 {
-    m_pAddButton = MakeButton(this, u"addButton"_s, QStyle::SP_ArrowDown);
-    m_pRemoveButton = MakeButton(this, u"removeButton"_s, QStyle::SP_ArrowUp);
-    m_pUpButton = MakeButton(this, u"upButton"_s, QStyle::SP_ArrowUp);
+    m_pAddButton = NewListPairButton(this, u"addButton"_s, QStyle::SP_ArrowDown);
+    m_pRemoveButton = NewListPairButton(this, u"removeButton"_s, QStyle::SP_ArrowUp);
+    m_pUpButton = NewListPairButton(this, u"upButton"_s, QStyle::SP_ArrowUp);
     m_pUpButton->setToolTip(LoadText(EText::MoveItemUpTip));
-    m_pDownButton = MakeButton(this, u"downButton"_s, QStyle::SP_ArrowDown);
+    m_pDownButton = NewListPairButton(this, u"downButton"_s, QStyle::SP_ArrowDown);
     m_pDownButton->setToolTip(LoadText(EText::MoveItemDownTip));
 }
 

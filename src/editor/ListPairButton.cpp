@@ -1,0 +1,16 @@
+#include "editor/ListPairButton.h"
+
+#include <QToolButton>
+
+QToolButton* NewListPairButton(QWidget* pParent, const QString& strName,
+                               QStyle::StandardPixmap icon)
+{
+    auto* pButton = new QToolButton(pParent);
+    pButton->setObjectName(strName);
+    pButton->setIcon(pParent->style()->standardIcon(icon));
+    pButton->setAutoRaise(true);
+    pButton->setEnabled(false);
+    pButton->setFixedSize(24, 22);
+    pButton->setFocusPolicy(Qt::TabFocus);
+    return pButton;
+}
