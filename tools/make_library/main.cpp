@@ -341,12 +341,13 @@ int main(int argc, char* argv[])
         AddShortActivities(activities, facts.activities);
         // Sentences name each activity twice at the most: a profession with
         // few activities that read whole borrows more from its relatives.
-        for (const Onet::Occupation* pRelative : ClosestOccupations(database, occupation))
-        {
-            if (facts.activities.size() >= kMinActivities)
-                break;
-            AddShortActivities(skills.ActivityPhrases(*pRelative), facts.activities);
-        }
+        if (facts.activities.size() < kMinActivities)
+            for (const Onet::Occupation* pRelative : ClosestOccupations(database, occupation))
+            {
+                if (facts.activities.size() >= kMinActivities)
+                    break;
+                AddShortActivities(skills.ActivityPhrases(*pRelative), facts.activities);
+            }
         if (SoftwareIsCentral(occupation))
             facts.products = skills.KeyProducts(occupation, 3);
         facts.strDuties = DutiesPhrase(occupation, lexicon);
