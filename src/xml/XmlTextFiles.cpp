@@ -5,6 +5,8 @@
 #include "platform/SaveFile.h"
 #include "xml/XmlNode.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
 
@@ -91,12 +93,13 @@ int LineAt(const QString& strText, qsizetype nPos)
 }
 } // namespace
 
+// Only the mark is read; a pipe or device is refused before it is opened.
 bool DetectTextEncoding(const QString& strPath, bool& bIsUnicode, bool& bIsBigEndian)
 {
-    QByteArray bytes;
-    if (ReadRegularFile(strPath, bytes) != EReadFileResult::Read)
+    QFile file(strPath);
+    if (!QFileInfo(strPath).isFile() || !file.open(QIODevice::ReadOnly))
         return false;
-    bIsUnicode = IsUnicodeMark(bytes, bIsBigEndian);
+    bIsUnicode = IsUnicodeMark(file.read(2), bIsBigEndian);
     return true;
 }
 
