@@ -9,7 +9,18 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace
 {
-// Words that need more after them at the end of an item.
+// An activity named twice in one sentence: a phrase that opens with a verb
+// in "-ing" and its next two words, found twice.
+bool NamesActivityTwice(const QString& strItem)
+{
+    static const QRegularExpression activityHead(uR"(\b[a-z]+ing [a-z]+ [a-z]+\b)"_s);
+    QStringList heads;
+    for (const QRegularExpressionMatch& match : activityHead.globalMatch(strItem))
+        heads.append(match.captured());
+    return heads.removeDuplicates() > 0;
+}
+} // namespace
+
 bool EndsOnOpenWord(const QString& strItem)
 {
     static const QSet<QString> kOpenWords = {
@@ -25,18 +36,6 @@ bool EndsOnOpenWord(const QString& strItem)
         return false;
     return kOpenWords.contains(strText.section(u' ', -1).toLower());
 }
-
-// An activity named twice in one sentence: a phrase that opens with a verb
-// in "-ing" and its next two words, found twice.
-bool NamesActivityTwice(const QString& strItem)
-{
-    static const QRegularExpression activityHead(uR"(\b[a-z]+ing [a-z]+ [a-z]+\b)"_s);
-    QStringList heads;
-    for (const QRegularExpressionMatch& match : activityHead.globalMatch(strItem))
-        heads.append(match.captured());
-    return heads.removeDuplicates() > 0;
-}
-} // namespace
 
 std::vector<ItemFault> CheckLibrary(const LibraryContent& content)
 {

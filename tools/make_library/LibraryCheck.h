@@ -21,6 +21,11 @@ struct ItemFault
 // processes"), fails the run.
 std::vector<ItemFault> CheckLibrary(const LibraryContent& content);
 
+// Whether a text stops on a word that needs more after it ("analyzing
+// risks related to.", "relationships between departments and"); "easy to
+// work with" is an idiom, not a cut.
+bool EndsOnOpenWord(const QString& strText);
+
 // The professions of a library file, for checking a file made elsewhere.
 // False when the file cannot be read as a library.
 bool ReadLibraryProfessions(const QString& strPath, std::vector<LibraryProfession>& professions);

@@ -80,17 +80,12 @@ QStringList ExperienceItems(const Onet::Occupation& occupation, const CVerbLexic
     return items;
 }
 
-// Whether a phrase stops on a word that needs more after it: "analyzing
-// risks related", "relationships between departments and".
-bool EndsDangling(const QString& strPhrase)
+// Whether an activity cut short stops where it needs more: on an open word,
+// or on "in order" that has lost its "to ..." ("gathering information in
+// order"). A whole sentence may end "in order" ("kept supplies in order").
+bool CutEndsOpen(const QString& strPhrase)
 {
-    static const QStringList kOpenWords = {
-        u"of"_s,   u"to"_s,   u"for"_s,  u"in"_s,   u"on"_s,      u"at"_s,
-        u"by"_s,   u"with"_s, u"from"_s, u"and"_s,  u"or"_s,      u"related"_s,
-        u"the"_s,  u"a"_s,    u"an"_s,   u"into"_s, u"between"_s, u"including"_s,
-        u"than"_s, u"as"_s,   u"that"_s, u"such"_s, u"about"_s};
-    return kOpenWords.contains(strPhrase.section(u' ', -1).toLower()) ||
-           strPhrase.endsWith(u" in order");
+    return EndsOnOpenWord(strPhrase) || strPhrase.endsWith(u" in order");
 }
 
 // Whether cutting at position n (a comma) would split a series of
@@ -119,14 +114,13 @@ QString ShortActivity(const QString& strPhrase)
             const qsizetype n = strPhrase.indexOf(strCut);
             const qsizetype nWords = strPhrase.left(n).count(u' ') + 1;
             if (n > 0 && nWords >= 2 && nWords <= kMaxWordsInSentence &&
-                !EndsDangling(strPhrase.left(n)) &&
-                !(strCut == u", " && SplitsSeries(strPhrase, n)))
+                !CutEndsOpen(strPhrase.left(n)) && !(strCut == u", " && SplitsSeries(strPhrase, n)))
             {
                 strShort = strPhrase.left(n);
                 break;
             }
         }
-    if (EndsDangling(strShort))
+    if (CutEndsOpen(strShort))
         return {};
     // A comma inside would blur the series the activity is listed in.
     if (strShort.contains(u','))
