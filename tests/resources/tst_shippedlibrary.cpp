@@ -291,6 +291,19 @@ void TestShippedLibrary::generatorCheckRefusesPlantedItems_data()
                            << u"Careful welder skilled in joining metal parts. Known for "
                               u"accuracy."_s
                            << false;
+    // Tenses, checked with the verbs of the source data.
+    QTest::newRow("base verb in a past series")
+        << u"Experience"_s << u"Started engines, operate controls, and piloted airplanes."_s
+        << true;
+    QTest::newRow("past verb after 'to'")
+        << u"Experience"_s << u"Portrayed roles to entertain, inform, or instructed audiences."_s
+        << true;
+    QTest::newRow("noun list") << u"Experience"_s
+                               << u"Compiled information from flight plans, pilot reports, "
+                                  u"radar, or observations."_s
+                               << false;
+    QTest::newRow("infinitive series")
+        << u"Experience"_s << u"Operated machines to cut, bend, or shape metal."_s << false;
 }
 
 void TestShippedLibrary::generatorCheckRefusesPlantedItems()
@@ -298,6 +311,10 @@ void TestShippedLibrary::generatorCheckRefusesPlantedItems()
     QFETCH(QString, section);
     QFETCH(QString, item);
     QFETCH(bool, refused);
+    const QString strData = QStringLiteral(VITAFORGE_DATA_DIR);
+    const bool bWithData = QDir(strData).exists(u"onet-26.3"_s);
+    if (section == u"Experience" && !bWithData)
+        QSKIP("the tense check needs the source data (../shared/data beside the repository)");
     QTemporaryDir dir;
     const QString strPath = dir.filePath(u"planted.xml"_s);
     {
@@ -307,10 +324,13 @@ void TestShippedLibrary::generatorCheckRefusesPlantedItems()
         QVERIFY(writer.AddItems(u"Welder"_s, section, {item}));
         QVERIFY(writer.Close());
     }
-    const auto check = [](const QString& strLibrary, QByteArray& error)
+    const auto check = [&](const QString& strLibrary, QByteArray& error)
     {
+        QStringList args = {u"--check"_s, strLibrary};
+        if (bWithData)
+            args.append(strData);
         QProcess process;
-        process.start(QStringLiteral(VITAFORGE_MAKE_LIBRARY), {u"--check"_s, strLibrary});
+        process.start(QStringLiteral(VITAFORGE_MAKE_LIBRARY), args);
         process.waitForFinished(60000);
         error = process.readAllStandardError();
         return process.exitCode();

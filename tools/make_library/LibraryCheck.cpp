@@ -1,5 +1,6 @@
 #include "LibraryCheck.h"
 
+#include "TenseCheck.h"
 #include "professions/XmlProfessionsReader.h"
 
 #include <QRegularExpression>
@@ -37,7 +38,25 @@ bool EndsOnOpenWord(const QString& strItem)
     return kOpenWords.contains(strText.section(u' ', -1).toLower());
 }
 
-std::vector<ItemFault> CheckLibrary(const LibraryContent& content)
+void MendBulletTenses(LibraryContent& content, const CTenseVocabulary& vocabulary)
+{
+    for (LibraryProfession& profession : content.professions)
+        for (auto& [strSection, items] : profession.sections)
+            if (strSection == u"Experience")
+            {
+                QStringList mended;
+                for (const QString& strItem : std::as_const(items))
+                {
+                    const QString strMended = MendTenses(strItem, vocabulary);
+                    if (!strMended.isEmpty() && !mended.contains(strMended))
+                        mended.append(strMended);
+                }
+                items = mended;
+            }
+}
+
+std::vector<ItemFault> CheckLibrary(const LibraryContent& content,
+                                    const CTenseVocabulary* pVocabulary)
 {
     std::vector<ItemFault> faults;
     for (const LibraryProfession& profession : content.professions)
@@ -57,6 +76,12 @@ std::vector<ItemFault> CheckLibrary(const LibraryContent& content)
                 else if (bSentences && NamesActivityTwice(strWithoutName))
                     faults.push_back(
                         {profession.strName, strSection, strItem, u"names one activity twice"_s});
+                else if (const auto slip = strSection == u"Experience" && pVocabulary
+                                               ? FindTenseSlip(strItem, *pVocabulary)
+                                               : std::nullopt)
+                    faults.push_back({profession.strName, strSection, strItem,
+                                      u"mixes tenses in a series of verbs (\"%1\")"_s.arg(
+                                          strItem.section(u' ', slip->nWord, slip->nWord))});
             }
         }
     return faults;

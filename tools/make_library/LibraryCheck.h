@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LibraryTree.h"
+#include "TenseCheck.h"
 
 #include <QString>
 #include <vector>
@@ -19,7 +20,15 @@ struct ItemFault
 // related to."), or an objective or a summary that names one activity twice
 // ("examining financial records and examining financial records and
 // processes"), fails the run.
-std::vector<ItemFault> CheckLibrary(const LibraryContent& content);
+// With the verbs of the source data, a bullet that mixes tenses in a series
+// of verbs fails too.
+std::vector<ItemFault> CheckLibrary(const LibraryContent& content,
+                                    const CTenseVocabulary* pVocabulary);
+
+// Puts right the verbs that the rewriting left in the wrong tense in the
+// bullets ("Told jokes, perform comic dances" -> "..., performed comic
+// dances"); a bullet that cannot be put right is left out.
+void MendBulletTenses(LibraryContent& content, const CTenseVocabulary& vocabulary);
 
 // Whether a text stops on a word that needs more after it ("analyzing
 // risks related to.", "relationships between departments and"); "easy to

@@ -2,6 +2,7 @@
 
 #include "English.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <vector>
 
@@ -560,7 +561,10 @@ CVerbLexicon::CVerbLexicon(const Onet::Database& database)
         {
             const QString strWord = bareWord(words[j]);
             if (j > 0 && !strWord.isEmpty() && strWord[0] == words[j][0])
+            {
                 m_lowerWords.insert(strWord);
+                ++m_lowerCounts[strWord];
+            }
             if (j > 0 && kNounMarkers.contains(words[j - 1].toLower()))
                 ++m_nounCounts[strWord];
         }
@@ -596,11 +600,33 @@ bool CVerbLexicon::IsNounToo(const QString& strLowerWord) const
     return nAsNoun >= 2 && nAsNoun * 3 >= m_verbCounts.value(strLowerWord);
 }
 
+bool CVerbLexicon::IsCountNoun(const QString& strLowerWord) const
+{
+    QString strPlural = strLowerWord + u's';
+    static const QRegularExpression sibilant(u"(s|x|z|ch|sh)$"_s);
+    if (strLowerWord.endsWith(u'y') && strLowerWord.size() > 2 &&
+        !QStringLiteral("aeiou").contains(strLowerWord[strLowerWord.size() - 2]))
+        strPlural = strLowerWord.chopped(1) + u"ies"_s;
+    else if (sibilant.match(strLowerWord).hasMatch())
+        strPlural = strLowerWord + u"es"_s;
+    return m_lowerCounts.value(strPlural) >= 3;
+}
+
 bool CVerbLexicon::IsLeadingAdverb(const QString& strLowerWord)
 {
     return strLowerWord == u"otherwise" ||
            (strLowerWord.size() > 4 && strLowerWord.endsWith(u"ly") &&
             !kLyVerbs.contains(strLowerWord));
+}
+
+bool OpensVerbObject(const QString& strLowerWord)
+{
+    return kObjectStarts.contains(strLowerWord);
+}
+
+bool OpensOwnClause(const QString& strLowerWord)
+{
+    return kSubordinators.contains(strLowerWord) || kListOpeners.contains(strLowerWord);
 }
 
 QString RewriteStatement(const QString& strStatement, EVerbForm form, const CVerbLexicon& lexicon)

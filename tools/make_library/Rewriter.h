@@ -18,6 +18,7 @@ public:
     explicit CVerbLexicon(const Onet::Database& database);
 
     bool IsVerb(const QString& strLowerWord) const { return m_verbs.contains(strLowerWord); }
+    const QSet<QString>& Verbs() const { return m_verbs; }
     // Whether the texts use the verb as a noun often enough that "and
     // repair" may be the noun: at least a third as often as they open a
     // statement with it.
@@ -27,6 +28,9 @@ public:
     {
         return m_nounCounts.contains(strLowerWord);
     }
+    // Whether the texts use the word's plural ("tests", "pilots") a few
+    // times: a noun, whatever else it may be.
+    bool IsCountNoun(const QString& strLowerWord) const;
     // Whether the word appears in lower case in the texts, as ordinary words do.
     bool IsCommonWord(const QString& strLowerWord) const
     {
@@ -40,6 +44,7 @@ private:
     QHash<QString, int> m_verbCounts; // statements that open with the verb
     QHash<QString, int> m_nounCounts; // times the word follows an article or preposition
     QSet<QString> m_lowerWords;
+    QHash<QString, int> m_lowerCounts;
 };
 
 enum class EVerbForm
@@ -47,6 +52,13 @@ enum class EVerbForm
     Past,
     Gerund,
 };
+
+// Whether the word opens the object of a verb ("the", "all", "records"), so
+// that a word before it that can be a noun or a verb reads as the verb.
+bool OpensVerbObject(const QString& strLowerWord);
+// Whether the word opens a clause or a list whose verbs are not the
+// bullet's own: "that", "when", "such", "including".
+bool OpensOwnClause(const QString& strLowerWord);
 
 // Rewrites the statement's main verbs: the first verb or series of verbs
 // ("Plan, direct, or coordinate") and verbs coordinated with them later in

@@ -1,5 +1,5 @@
 // make_library DATA_DIR OUTPUT.xml [--sample N [--seed S]]
-// make_library --check LIBRARY.xml
+// make_library --check LIBRARY.xml [DATA_DIR]
 //
 // Writes the professions library that ships with the program from the data
 // folder (O*NET in onet-26.3/, IPEDS in ipeds-2022/, CIP in cip-2020/). The
@@ -7,7 +7,7 @@
 // prints N random items a section for a reader to review (seed S, 1 by
 // default). Before it writes, it checks every item (see CheckLibrary) and
 // fails, naming the items, if any needs rewriting; --check runs that check
-// on a library file.
+// on a library file (the check of verb tenses needs the data's verbs).
 
 #include "English.h"
 #include "LibraryCheck.h"
@@ -21,6 +21,7 @@
 #include "SharedLists.h"
 #include "Skills.h"
 #include "Statements.h"
+#include "TenseCheck.h"
 #include "xml/XmlTextFiles.h"
 
 #include <QCoreApplication>
@@ -237,12 +238,20 @@ bool ReportFaults(const std::vector<ItemFault>& faults)
     return !faults.empty();
 }
 
-int RunCheck(const QString& strLibrary)
+int RunCheck(const QString& strLibrary, const QString& strDataDir)
 {
     LibraryContent content;
     if (!ReadLibraryProfessions(strLibrary, content.professions))
         return Fail(u"cannot read %1 as a professions library"_s.arg(strLibrary));
-    return ReportFaults(CheckLibrary(content)) ? 1 : 0;
+    if (strDataDir.isEmpty())
+        return ReportFaults(CheckLibrary(content, nullptr)) ? 1 : 0;
+    Onet::Database database;
+    QString strError;
+    if (!Onet::Load(QDir(strDataDir).filePath(u"onet-26.3"_s), database, strError))
+        return Fail(strError);
+    const CVerbLexicon lexicon(database);
+    const CTenseVocabulary vocabulary(lexicon);
+    return ReportFaults(CheckLibrary(content, &vocabulary)) ? 1 : 0;
 }
 
 struct CSampleRequest
@@ -277,13 +286,13 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 3 && args[1] == u"--check")
-        return RunCheck(args[2]);
+    if ((args.size() == 3 || args.size() == 4) && args[1] == u"--check")
+        return RunCheck(args[2], args.value(3));
     std::optional<CSampleRequest> sample;
     if (args.size() < 3 || !ParseSampleRequest(args.mid(3), sample))
     {
         std::fprintf(stderr, "usage: make_library DATA_DIR OUTPUT.xml [--sample N [--seed S]]\n"
-                             "       make_library --check LIBRARY.xml\n");
+                             "       make_library --check LIBRARY.xml [DATA_DIR]\n");
         return 2;
     }
     const QDir dataDir(args[1]);
@@ -362,7 +371,9 @@ int main(int argc, char* argv[])
               [](const LibraryProfession& a, const LibraryProfession& b)
               { return a.strName < b.strName; });
 
-    if (ReportFaults(CheckLibrary(content)))
+    const CTenseVocabulary vocabulary(lexicon);
+    MendBulletTenses(content, vocabulary);
+    if (ReportFaults(CheckLibrary(content, &vocabulary)))
         return Fail(u"the library was not written: rewrite the items above"_s);
     std::unique_ptr<CXmlNode> root = BuildLibraryTree(content);
     if (!WriteUnicodeTextFile(root->GetXml(g_xmlWriteDefaults), strOutput))
