@@ -286,6 +286,10 @@ void TestShippedLibrary::generatorCheckRefusesPlantedItems_data()
            u"and seams."_s
         << true;
     QTest::newRow("skill cut") << u"Skills"_s << u"Reading blueprints for"_s << true;
+    QTest::newRow("writer as 'they'")
+        << u"Experience"_s << u"Kept abreast of developments in their field."_s << true;
+    QTest::newRow("others' pronoun")
+        << u"Experience"_s << u"Taught patients and their families about care."_s << false;
     QTest::newRow("idiom") << u"Personal"_s << u"Pleasant and easy to work with"_s << false;
     QTest::newRow("whole") << u"Summary"_s
                            << u"Careful welder skilled in joining metal parts. Known for "

@@ -1,5 +1,6 @@
 #include "LibraryCheck.h"
 
+#include "Rewriter.h"
 #include "TenseCheck.h"
 #include "professions/XmlProfessionsReader.h"
 
@@ -76,6 +77,9 @@ std::vector<ItemFault> CheckLibrary(const LibraryContent& content,
                 else if (bSentences && NamesActivityTwice(strWithoutName))
                     faults.push_back(
                         {profession.strName, strSection, strItem, u"names one activity twice"_s});
+                else if (SpeaksOfWorkerAsThey(strItem))
+                    faults.push_back({profession.strName, strSection, strItem,
+                                      u"speaks of the writer as \"they\""_s});
                 else if (const auto slip = strSection == u"Experience" && pVocabulary
                                                ? FindTenseSlip(strItem, *pVocabulary)
                                                : std::nullopt)

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -70,8 +71,17 @@ bool Onet::Load(const QString& strFolder, Database& database, QString& strError)
         if (it == byCode.end())
             continue;
         const int nId = row[1].toInt();
-        it->second.tasks.push_back(Task{nId, row[2], row[3] == u"Core", dwasOfTask.value(nId)});
+        it->second.tasks.push_back(
+            Task{nId, row[2], row[3] == u"Core", row.value(4).toInt(), dwasOfTask.value(nId)});
     }
+    for (auto& [strCode, occupation] : byCode)
+        std::stable_sort(occupation.tasks.begin(), occupation.tasks.end(),
+                         [](const Task& a, const Task& b)
+                         {
+                             if (a.bCore != b.bCore)
+                                 return a.bCore;
+                             return a.nIncumbents > b.nIncumbents;
+                         });
     for (const QStringList& row : technologies)
         if (const auto it = byCode.find(row[0]); it != byCode.end())
             it->second.technologies.push_back(Technology{row[1], row[3], row[4] == u"Y"});

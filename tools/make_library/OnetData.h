@@ -14,8 +14,9 @@ struct Task
 {
     int nId = 0;
     QString strText;
-    bool bCore = false; // "Core" tasks come before "Supplemental" and unrated ones
-    QStringList dwaIds; // the detailed work activities the task belongs to
+    bool bCore = false;  // "Core" tasks come before "Supplemental" and unrated ones
+    int nIncumbents = 0; // how many incumbents reported the task
+    QStringList dwaIds;  // the detailed work activities the task belongs to
 };
 
 struct Technology
@@ -36,7 +37,9 @@ struct Occupation
     QString strCode; // "29-1141.00"
     QString strTitle;
     QString strDescription;
-    std::vector<Task> tasks; // in the order of the file
+    // Core tasks first, then by how many incumbents reported them; ties
+    // keep the order of the file.
+    std::vector<Task> tasks;
     std::vector<Technology> technologies;
     std::vector<WorkStyle> workStyles;
     int nJobZone = 0; // 1 (little preparation) to 5 (extensive); 0 when unknown

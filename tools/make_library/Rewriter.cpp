@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -629,7 +630,30 @@ bool OpensOwnClause(const QString& strLowerWord)
     return kSubordinators.contains(strLowerWord) || kListOpeners.contains(strLowerWord);
 }
 
+// The statements speak of the worker as "they"; a résumé speaks for its
+// writer and leaves the pronoun out: "in their field" -> "in the field".
+// ("Their" that stands for others, "patients and their families", stays.)
+const std::pair<QString, QString> kWorkersPronoun[] = {
+    {u"their own or their group's"_s, u"solo or group"_s},
+    {u"their field"_s, u"the field"_s},
+    {u"their department"_s, u"the department"_s},
+    {u"represent their employers"_s, u"represent employers"_s},
+};
+
+QString WithoutWorkersPronoun(QString strText)
+{
+    for (const auto& [strPhrase, strPlain] : kWorkersPronoun)
+        strText.replace(strPhrase, strPlain);
+    return strText;
+}
+
+bool SpeaksOfWorkerAsThey(const QString& strText)
+{
+    return std::any_of(std::begin(kWorkersPronoun), std::end(kWorkersPronoun),
+                       [&strText](const auto& phrase) { return strText.contains(phrase.first); });
+}
+
 QString RewriteStatement(const QString& strStatement, EVerbForm form, const CVerbLexicon& lexicon)
 {
-    return CStatementRewriter(strStatement, form, lexicon).Run();
+    return WithoutWorkersPronoun(CStatementRewriter(strStatement, form, lexicon).Run());
 }

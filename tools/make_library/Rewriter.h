@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 // Turns the imperative statements of the database ("Prepare budgets and
 // monitor expenses.") into résumé bullets ("Prepared budgets and monitored
@@ -60,10 +61,17 @@ bool OpensVerbObject(const QString& strLowerWord);
 // bullet's own: "that", "when", "such", "including".
 bool OpensOwnClause(const QString& strLowerWord);
 
+// The text without the pronoun that the statements use for the worker
+// ("Kept abreast of developments in their field" -> "... in the field").
+QString WithoutWorkersPronoun(QString strText);
+// Whether the text still speaks of the worker as "they".
+bool SpeaksOfWorkerAsThey(const QString& strText);
+
 // Rewrites the statement's main verbs: the first verb or series of verbs
 // ("Plan, direct, or coordinate") and verbs coordinated with them later in
 // the main clause ("..., and examine parts"). Verbs of infinitives, relative
 // clauses and lists ("to plan, schedule, or conduct", "that estimate", "such
 // as ...") and words in parentheses stay. A leading "May" or "May also" is
-// dropped; the first letter is made a capital.
+// dropped; the first letter is made a capital. "Their" that stands for the
+// worker goes (see WithoutWorkersPronoun).
 QString RewriteStatement(const QString& strStatement, EVerbForm form, const CVerbLexicon& lexicon);

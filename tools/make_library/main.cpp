@@ -21,6 +21,7 @@
 #include "SharedLists.h"
 #include "Skills.h"
 #include "Statements.h"
+#include "TaskFit.h"
 #include "TenseCheck.h"
 #include "xml/XmlTextFiles.h"
 
@@ -303,6 +304,7 @@ int main(int argc, char* argv[])
     if (!Onet::Load(dataDir.filePath(u"onet-26.3"_s), database, strError))
         return Fail(strError);
 
+    DropOtherJobsLicensedActs(database);
     const CVerbLexicon lexicon(database);
     const CSkillsMaker skills(database, lexicon);
     const CQualitiesMaker qualities(database);
