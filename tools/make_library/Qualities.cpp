@@ -146,13 +146,26 @@ CQualitiesMaker::StylesOf(const Onet::Occupation& occupation) const
     return DefaultStyles();
 }
 
+namespace
+{
+// Whether a résumé reader would expect the style of such work: "caring" and
+// "compassion" belong to community and social service, teaching, health
+// care and personal care; for a wellhead pumper or a freight forwarder they
+// read as filler, whatever the ratings say.
+bool FitsWork(const QString& strStyle, const Onet::Occupation& occupation)
+{
+    static const QStringList kCaringGroups = {u"21"_s, u"25"_s, u"29"_s, u"31"_s, u"39"_s};
+    return strStyle != u"Concern for Others" || kCaringGroups.contains(occupation.strCode.left(2));
+}
+} // namespace
+
 QStringList CQualitiesMaker::DistinctiveStyles(const Onet::Occupation& occupation, int nCount) const
 {
     std::vector<std::pair<double, QString>> important;
     std::vector<std::pair<double, QString>> others;
     for (const Onet::WorkStyle& style : StylesOf(occupation))
     {
-        if (!FindStyle(style.strName))
+        if (!FindStyle(style.strName) || !FitsWork(style.strName, occupation))
             continue;
         const auto it = m_database.workStyleMeans.find(style.strName);
         const double mean = it != m_database.workStyleMeans.end() ? it->second : 3.5;

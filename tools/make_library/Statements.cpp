@@ -86,10 +86,15 @@ public:
 
     QString Name() const { return m_strName; }
     QString AName() const { return English::WithArticle(m_strName); }
+    // An adjective of the profession's style i; never the word that the
+    // name opens with ("Creative creative writer").
     QString Adj(int i) const
     {
-        return CQualitiesMaker::Adjective(Style(i),
-                                          English::StableHash(m_facts.strCode + Style(i)));
+        const quint32 nVariant = English::StableHash(m_facts.strCode + Style(i));
+        QString strAdjective = CQualitiesMaker::Adjective(Style(i), nVariant);
+        if (m_strName.section(u' ', 0, 0).compare(strAdjective, Qt::CaseInsensitive) == 0)
+            strAdjective = CQualitiesMaker::Adjective(Style(i), nVariant + 1);
+        return strAdjective;
     }
     QString Noun(int i) const
     {
@@ -195,7 +200,9 @@ const std::vector<Pattern>& ObjectivePatterns()
         },
         [](const CWords& w)
         {
-            if (!w.HasActs(2))
+            // "skill in servicing vehicles to maintain functionality to a
+            // maintenance department" would blur where the skill goes.
+            if (!w.HasActs(2) || w.Act(1).contains(u" to "))
                 return QString();
             return u"To contribute %1 and practical skill in %2 to %3 as %4."_s.arg(
                 w.Noun(2), w.Act(1), w.Workplace(0), w.AName());

@@ -84,10 +84,13 @@ QStringList ExperienceItems(const Onet::Occupation& occupation, const CVerbLexic
 
 // Whether an activity cut short stops where it needs more: on an open word,
 // or on "in order" that has lost its "to ..." ("gathering information in
-// order"). A whole sentence may end "in order" ("kept supplies in order").
+// order"), or "in preparation" that has lost its "for ..." ("cutting
+// industrial materials in preparation"). A whole sentence may end "in order"
+// ("kept supplies in order").
 bool CutEndsOpen(const QString& strPhrase)
 {
-    return EndsOnOpenWord(strPhrase) || strPhrase.endsWith(u" in order");
+    return EndsOnOpenWord(strPhrase) || strPhrase.endsWith(u" in order") ||
+           strPhrase.endsWith(u" in preparation");
 }
 
 // Whether cutting at position n (a comma) would split a series of
