@@ -156,7 +156,6 @@ void TestShippedLibrary::attributionSurvivesAProgramSave()
     QCOMPARE(savedProfessions, professions);
 }
 
-// The committed library is what tools/make_library makes from the data.
 // School names as a résumé writes them: periods after initials and "St.",
 // no branch number of the directory, no word cut short.
 void TestShippedLibrary::schoolNamesAreTidy()
@@ -219,6 +218,7 @@ void TestShippedLibrary::objectivesAndSummariesReadWhole()
     }
 }
 
+// The committed library is what tools/make_library makes from the data.
 void TestShippedLibrary::generatorMakesTheSameFile()
 {
     const QString strData = QStringLiteral(VITAFORGE_DATA_DIR);

@@ -9,6 +9,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+using Token = StatementWord;
+
 namespace
 {
 // Verbs that end in "-ly" and so are not adverbs.
@@ -74,40 +76,9 @@ const QSet<QString> kParticiples = {u"using"_s, u"ensuring"_s, u"noting"_s, u"ut
 const QSet<QString> kParticles = {u"up"_s,   u"out"_s,  u"down"_s, u"off"_s, u"back"_s,
                                   u"away"_s, u"over"_s, u"on"_s,   u"in"_s};
 
-struct Token
-{
-    QString strLead;  // punctuation before the word: "("
-    QString strCore;  // the word
-    QString strTrail; // punctuation after it: ",", ".", ")"
-    QString Lower() const { return strCore.toLower(); }
-    bool EndsClause() const { return strTrail.contains(u',') || strTrail.contains(u';'); }
-    QString Text() const { return strLead + strCore + strTrail; }
-};
-
 bool IsWordChar(QChar ch)
 {
     return ch.isLetterOrNumber() || ch == u'-' || ch == u'\'' || ch == u'/' || ch == u'&';
-}
-
-std::vector<Token> Tokenize(const QString& strText)
-{
-    std::vector<Token> tokens;
-    for (const QString& strPiece : strText.split(u' ', Qt::SkipEmptyParts))
-    {
-        qsizetype nStart = 0;
-        while (nStart < strPiece.size() && !IsWordChar(strPiece[nStart]))
-            ++nStart;
-        qsizetype nEnd = strPiece.size();
-        while (nEnd > nStart && !IsWordChar(strPiece[nEnd - 1]))
-            --nEnd;
-        // "e.g." and "U.S." keep their dots.
-        if (nEnd < strPiece.size() && strPiece[nEnd] == u'.' &&
-            strPiece.mid(nStart).count(u'.') > 1)
-            nEnd = strPiece.lastIndexOf(u'.') + 1;
-        tokens.push_back(
-            Token{strPiece.left(nStart), strPiece.mid(nStart, nEnd - nStart), strPiece.mid(nEnd)});
-    }
-    return tokens;
 }
 
 bool IsCoordinator(const Token& token)
@@ -121,7 +92,7 @@ class CStatementRewriter
 {
 public:
     CStatementRewriter(const QString& strStatement, EVerbForm form, const CVerbLexicon& lexicon)
-        : m_tokens(Tokenize(strStatement)), m_form(form), m_lexicon(lexicon)
+        : m_tokens(SplitStatementWords(strStatement)), m_form(form), m_lexicon(lexicon)
     {
     }
 
@@ -639,6 +610,27 @@ const std::pair<QString, QString> kWorkersPronoun[] = {
     {u"their department"_s, u"the department"_s},
     {u"represent their employers"_s, u"represent employers"_s},
 };
+
+std::vector<StatementWord> SplitStatementWords(const QString& strText)
+{
+    std::vector<StatementWord> words;
+    for (const QString& strPiece : strText.split(u' ', Qt::SkipEmptyParts))
+    {
+        qsizetype nStart = 0;
+        while (nStart < strPiece.size() && !IsWordChar(strPiece[nStart]))
+            ++nStart;
+        qsizetype nEnd = strPiece.size();
+        while (nEnd > nStart && !IsWordChar(strPiece[nEnd - 1]))
+            --nEnd;
+        // "e.g." and "U.S." keep their dots.
+        if (nEnd < strPiece.size() && strPiece[nEnd] == u'.' &&
+            strPiece.mid(nStart).count(u'.') > 1)
+            nEnd = strPiece.lastIndexOf(u'.') + 1;
+        words.push_back(StatementWord{strPiece.left(nStart), strPiece.mid(nStart, nEnd - nStart),
+                                      strPiece.mid(nEnd)});
+    }
+    return words;
+}
 
 QString WithoutWorkersPronoun(QString strText)
 {

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 // Turns the imperative statements of the database ("Prepare budgets and
 // monitor expenses.") into résumé bullets ("Prepared budgets and monitored
@@ -53,6 +54,22 @@ enum class EVerbForm
     Past,
     Gerund,
 };
+
+// A word of a statement with the punctuation around it: "(tools," ->
+// "(", "tools", ",". Hyphens, apostrophes, slashes and ampersands belong to
+// the word; "e.g." and "U.S." keep their dots.
+struct StatementWord
+{
+    QString strLead;  // punctuation before the word: "("
+    QString strCore;  // the word
+    QString strTrail; // punctuation after it: ",", ".", ")"
+    QString Lower() const { return strCore.toLower(); }
+    bool EndsClause() const { return strTrail.contains(u',') || strTrail.contains(u';'); }
+    QString Text() const { return strLead + strCore + strTrail; }
+};
+
+// The words of a text, split at spaces.
+std::vector<StatementWord> SplitStatementWords(const QString& strText);
 
 // Whether the word opens the object of a verb ("the", "all", "records"), so
 // that a word before it that can be a noun or a verb reads as the verb.

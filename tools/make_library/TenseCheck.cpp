@@ -16,25 +16,11 @@ struct Word
     QString strTrail; // ",", ".", ")"
 };
 
-bool IsWordChar(QChar ch)
-{
-    return ch.isLetterOrNumber() || ch == u'-' || ch == u'\'';
-}
-
 std::vector<Word> SplitWords(const QString& strText)
 {
     std::vector<Word> words;
-    for (const QString& strPiece : strText.split(u' '))
-    {
-        qsizetype nStart = 0;
-        while (nStart < strPiece.size() && !IsWordChar(strPiece[nStart]))
-            ++nStart;
-        qsizetype nEnd = strPiece.size();
-        while (nEnd > nStart && !IsWordChar(strPiece[nEnd - 1]))
-            --nEnd;
-        words.push_back({strPiece.left(nStart), strPiece.mid(nStart, nEnd - nStart).toLower(),
-                         strPiece.mid(nEnd)});
-    }
+    for (const StatementWord& word : SplitStatementWords(strText))
+        words.push_back({word.strLead, word.Lower(), word.strTrail});
     return words;
 }
 
@@ -293,7 +279,7 @@ std::optional<TenseSlip> FindTenseSlip(const QString& strBullet, const CTenseVoc
 
 QString MendTenses(const QString& strBullet, const CTenseVocabulary& vocabulary)
 {
-    QStringList pieces = strBullet.split(u' ');
+    QStringList pieces = strBullet.split(u' ', Qt::SkipEmptyParts);
     // Each mend puts one verb right; a bullet holds only a few.
     for (int nMends = 0; nMends < 8; ++nMends)
     {
