@@ -27,6 +27,12 @@ const QSet<QString> kNounMarkers = {
     u"upon"_s, u"within"_s, u"without"_s, u"through"_s, u"between"_s, u"among"_s, u"per"_s,
 };
 
+// Words after which a phrase does not go on as one noun: "the repair or
+// replacement", "the transfer to".
+const QSet<QString> kPhraseBreaks = {u"and"_s, u"or"_s, u"to"_s,   u"of"_s,   u"for"_s,
+                                     u"in"_s,  u"on"_s, u"with"_s, u"the"_s,  u"a"_s,
+                                     u"an"_s,  u"by"_s, u"from"_s, u"into"_s, u"at"_s};
+
 // Words that open the object of a verb and so show that a word that is also
 // a noun is used as a verb here ("and set the controls", "and turn it off").
 const QSet<QString> kObjectStarts = {
@@ -189,6 +195,10 @@ bool CStatementRewriter::ReadsAsVerb(size_t i, bool bUnambiguousOnly) const
     // "the maintenance and repair of machinery": a verb is not followed by
     // "of"; "paint, ink, or lacquer," ends a list of nouns.
     if (!token.strTrail.isEmpty() || next.Lower() == u"of")
+        return false;
+    // "maintenance or repair work", "pest management and control measures":
+    // the texts use the pair as a noun ("the control measures").
+    if (m_lexicon.IsNounPhrase(token.Lower(), next.Lower()))
         return false;
     if (!m_lexicon.IsNounToo(token.Lower()))
         return true;
@@ -499,6 +509,8 @@ CVerbLexicon::CVerbLexicon(const Onet::Database& database)
             {
                 m_verbs.insert(strWord);
                 ++m_verbCounts[strWord];
+                if (i + 1 < words.size() && strWord == words[i].toLower())
+                    m_verbPhrases.insert(strWord + u' ' + bareWord(words[i + 1]));
             }
         }
     }
@@ -538,7 +550,12 @@ CVerbLexicon::CVerbLexicon(const Onet::Database& database)
                 ++m_lowerCounts[strWord];
             }
             if (j > 0 && kNounMarkers.contains(words[j - 1].toLower()))
+            {
                 ++m_nounCounts[strWord];
+                if (j + 1 < words.size() && strWord == words[j].toLower() &&
+                    !kPhraseBreaks.contains(bareWord(words[j + 1])))
+                    m_nounPhrases.insert(strWord + u' ' + bareWord(words[j + 1]));
+            }
         }
     }
     // Verbs that the statements use only in the middle of a sentence.

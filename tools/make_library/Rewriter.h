@@ -33,6 +33,14 @@ public:
     // Whether the texts use the word's plural ("tests", "pilots") a few
     // times: a noun, whatever else it may be.
     bool IsCountNoun(const QString& strLowerWord) const;
+    // Whether the texts use the two words as a noun phrase, after an article
+    // or a preposition ("the control systems", "of repair work"), and never
+    // open a statement with them ("Clean work areas").
+    bool IsNounPhrase(const QString& strLowerWord, const QString& strLowerNext) const
+    {
+        const QString strPair = strLowerWord + u' ' + strLowerNext;
+        return m_nounPhrases.contains(strPair) && !m_verbPhrases.contains(strPair);
+    }
     // Whether the word appears in lower case in the texts, as ordinary words do.
     bool IsCommonWord(const QString& strLowerWord) const
     {
@@ -47,6 +55,8 @@ private:
     QHash<QString, int> m_nounCounts; // times the word follows an article or preposition
     QSet<QString> m_lowerWords;
     QHash<QString, int> m_lowerCounts;
+    QSet<QString> m_nounPhrases; // "control systems"
+    QSet<QString> m_verbPhrases; // "clean work": how statements open
 };
 
 enum class EVerbForm
