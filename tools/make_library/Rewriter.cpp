@@ -121,6 +121,19 @@ private:
         token.strCore = m_form == EVerbForm::Past ? English::PastTense(token.strCore)
                                                   : English::Gerund(token.strCore);
     }
+    // A plain lower-case word that the texts never use as a noun: a verb
+    // the statements name only once in a while ("detonate").
+    bool IsUnknownVerbAt(size_t i) const
+    {
+        const Token& token = m_tokens[i];
+        const QString strLower = token.Lower();
+        return token.strLead.isEmpty() && token.strTrail.isEmpty() && !strLower.isEmpty() &&
+               strLower == token.strCore && !m_lexicon.IsVerb(strLower) &&
+               !m_lexicon.IsEverNoun(strLower) && !m_lexicon.IsCountNoun(strLower) &&
+               !kObjectStarts.contains(strLower) && !kParticles.contains(strLower) &&
+               !kSubordinators.contains(strLower) && strLower != u"may"_s &&
+               !strLower.endsWith(u"ed") && !strLower.endsWith(u"ing");
+    }
     bool IsVerbAt(size_t i) const
     {
         return i < m_tokens.size() && m_tokens[i].strLead.isEmpty() &&
@@ -226,6 +239,7 @@ size_t CStatementRewriter::RewriteLeadingSeries(size_t i)
         ++i;
     if (i >= m_tokens.size())
         return i;
+    const size_t nFirst = i;
     Inflect(i++);
     while (i < m_tokens.size())
     {
@@ -252,8 +266,13 @@ size_t CStatementRewriter::RewriteLeadingSeries(size_t i)
                                      CVerbLexicon::IsLeadingAdverb(m_tokens[i + 1].Lower())
                                  ? i + 2
                                  : i + 1;
+        // Right after the first verb, "and" joins another verb even where
+        // the data never opens a statement with it: "Place and detonate".
+        const bool bRightAfterFirst = i == nFirst + 1 && nVerb == i + 1 &&
+                                      nVerb + 1 < m_tokens.size() && IsCoordinator(m_tokens[i]) &&
+                                      IsUnknownVerbAt(nVerb);
         if ((previous.strTrail.isEmpty() || bAfterComma) && IsCoordinator(m_tokens[i]) &&
-            IsVerbAt(nVerb))
+            (IsVerbAt(nVerb) || bRightAfterFirst))
         {
             Inflect(nVerb);
             i = nVerb + 1;

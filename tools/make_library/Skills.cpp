@@ -356,6 +356,10 @@ QStringList CSkillsMaker::ActivityPhrases(const Onet::Occupation& occupation) co
         QString strPhrase = RewriteStatement(strTitle, EVerbForm::Gerund, m_lexicon);
         if (strPhrase.endsWith(u'.'))
             strPhrase.chop(1);
+        // The titles drop the article the public takes: "Entertain public
+        // with comedic performances", "assistance to public".
+        static const QRegularExpression barePublic(u"\\b(\\w+ing|to) public\\b(?! (or|order))"_s);
+        strPhrase.replace(barePublic, u"\\1 the public"_s);
         // A skill is claimed whole: "Giving medications and immunizations".
         if (!strPhrase.contains(u"either") && !strPhrase.contains(u"whether"))
             strPhrase.replace(orWord, u"and"_s);

@@ -225,7 +225,8 @@ QString DutiesPhrase(const Onet::Occupation& occupation, const CVerbLexicon& lex
 {
     const QString strFirst = occupation.strDescription.section(u". "_s, 0, 0);
     const QString strVerb = strFirst.section(u' ', 0, 0).remove(u',').toLower();
-    if (!lexicon.IsVerb(strVerb) || strFirst.size() > 150)
+    // "Direct and may participate in ...": a duty that only some do.
+    if (!lexicon.IsVerb(strVerb) || strFirst.size() > 150 || strFirst.contains(u" may "))
         return {};
     QString strPhrase = RewriteStatement(strFirst, EVerbForm::Gerund, lexicon);
     if (strPhrase.endsWith(u'.'))
