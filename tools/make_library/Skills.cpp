@@ -26,6 +26,29 @@ bool IsOfficeName(const QString& strName)
 const QSet<QString> kConsumerSites = {u"Facebook"_s, u"LinkedIn"_s, u"YouTube"_s, u"Flickr"_s,
                                       u"Social media sites"_s};
 
+// The business systems that the database lists for nearly every kind of
+// employer: on a plasterer's or a musician's résumé they read as filler.
+const QSet<QString> kEnterpriseSuites = {u"SAP"_s,
+                                         u"Microsoft Dynamics"_s,
+                                         u"Oracle PeopleSoft"_s,
+                                         u"Oracle Hyperion"_s,
+                                         u"Salesforce"_s,
+                                         u"QuickBooks"_s,
+                                         u"Microsoft Project"_s,
+                                         u"Oracle Primavera"_s,
+                                         u"SAP Business Objects"_s,
+                                         u"Oracle JD Edwards EnterpriseOne"_s,
+                                         u"MIS"_s};
+
+// Whether the work runs on business systems: management, business and
+// finance, computing, engineering, sales and office work, and first-line
+// supervisors of any trade ("51-1011").
+bool RunsOnBusinessSystems(const Onet::Occupation& occupation)
+{
+    static const QStringList kGroups = {u"11"_s, u"13"_s, u"15"_s, u"17"_s, u"41"_s, u"43"_s};
+    return kGroups.contains(occupation.strCode.left(2)) || occupation.strCode.mid(3, 1) == u"1";
+}
+
 // Company names that the database puts before a product and a résumé leaves out.
 const QStringList kVendorPrefixes = {
     u"Adobe Systems "_s,
@@ -246,9 +269,11 @@ QStringList CSkillsMaker::TechnologyLines(const Onet::Occupation& occupation) co
     // they are the tools of the trade ("Programming languages" for a
     // developer); among equals, the kind of the best-known product.
     std::vector<std::pair<QString, std::vector<const Product*>>> kinds;
+    const bool bBusinessSystems = RunsOnBusinessSystems(occupation);
     for (const Product& product : products)
     {
-        if (IsOfficeName(product.strName))
+        if (IsOfficeName(product.strName) ||
+            (!bBusinessSystems && kEnterpriseSuites.contains(product.strName)))
             continue;
         auto it = std::find_if(kinds.begin(), kinds.end(),
                                [&](const auto& kind) { return kind.first == product.strLabel; });
