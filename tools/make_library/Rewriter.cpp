@@ -530,6 +530,11 @@ CVerbLexicon::CVerbLexicon(const Onet::Database& database)
                 ++m_verbCounts[strWord];
                 if (i + 1 < words.size() && strWord == words[i].toLower())
                     m_verbPhrases.insert(strWord + u' ' + bareWord(words[i + 1]));
+                // The object right after the opening verb: "Write grant proposals".
+                if (i + 2 < words.size() && strWord == words[i].toLower() &&
+                    words[i + 1] == words[i + 1].toLower() &&
+                    bareWord(words[i + 1]) == words[i + 1] && !kPhraseBreaks.contains(words[i + 1]))
+                    m_objectPhrases.insert(words[i + 1] + u' ' + bareWord(words[i + 2]));
             }
         }
     }
@@ -606,6 +611,15 @@ bool CVerbLexicon::IsNounToo(const QString& strLowerWord) const
 {
     const int nAsNoun = m_nounCounts.value(strLowerWord);
     return nAsNoun >= 2 && nAsNoun * 3 >= m_verbCounts.value(strLowerWord);
+}
+
+bool CVerbLexicon::IsNounPhrase(const QString& strLowerWord, const QString& strLowerNext) const
+{
+    const QString strPair = strLowerWord + u' ' + strLowerNext;
+    if (m_verbPhrases.contains(strPair) || kPhraseBreaks.contains(strLowerNext))
+        return false;
+    return m_nounPhrases.contains(strPair) ||
+           (m_objectPhrases.contains(strPair) && IsCountNoun(strLowerWord));
 }
 
 bool CVerbLexicon::IsCountNoun(const QString& strLowerWord) const

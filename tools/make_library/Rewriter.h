@@ -34,13 +34,10 @@ public:
     // times: a noun, whatever else it may be.
     bool IsCountNoun(const QString& strLowerWord) const;
     // Whether the texts use the two words as a noun phrase, after an article
-    // or a preposition ("the control systems", "of repair work"), and never
-    // open a statement with them ("Clean work areas").
-    bool IsNounPhrase(const QString& strLowerWord, const QString& strLowerNext) const
-    {
-        const QString strPair = strLowerWord + u' ' + strLowerNext;
-        return m_nounPhrases.contains(strPair) && !m_verbPhrases.contains(strPair);
-    }
+    // or a preposition ("the control systems", "of repair work") or as the
+    // object of a statement's verb where the first is a noun ("Write grant
+    // proposals"), and never open a statement with them ("Clean work areas").
+    bool IsNounPhrase(const QString& strLowerWord, const QString& strLowerNext) const;
     // Whether the word appears in lower case in the texts, as ordinary words do.
     bool IsCommonWord(const QString& strLowerWord) const
     {
@@ -55,8 +52,9 @@ private:
     QHash<QString, int> m_nounCounts; // times the word follows an article or preposition
     QSet<QString> m_lowerWords;
     QHash<QString, int> m_lowerCounts;
-    QSet<QString> m_nounPhrases; // "control systems"
-    QSet<QString> m_verbPhrases; // "clean work": how statements open
+    QSet<QString> m_nounPhrases;   // "control systems"
+    QSet<QString> m_verbPhrases;   // "clean work": how statements open
+    QSet<QString> m_objectPhrases; // "grant proposals": objects of the opening verb
 };
 
 enum class EVerbForm
