@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -29,6 +30,25 @@ const QStringList kSectionKeys = {u"Objective"_s,  u"Summary"_s,  u"Skills"_s,  
                                   u"Experience"_s, u"Personal"_s, u"References"_s};
 const QStringList kProfessionSections = {u"Objective"_s, u"Summary"_s, u"Skills"_s, u"Experience"_s,
                                          u"Personal"_s};
+
+// Whether strLonger holds all of strItem's words in order, and more, with
+// the same first word.
+bool SaysMoreThan(const QString& strLonger, const QString& strItem)
+{
+    const QStringList longer = strLonger.toLower().split(u' ');
+    const QStringList words = strItem.toLower().split(u' ');
+    if (longer.size() <= words.size() || longer.front() != words.front())
+        return false;
+    auto next = longer.cbegin();
+    for (const QString& strWord : words)
+    {
+        next = std::find(next, longer.cend(), strWord);
+        if (next == longer.cend())
+            return false;
+        ++next;
+    }
+    return true;
+}
 } // namespace
 
 class TestShippedLibrary : public QObject
@@ -74,12 +94,13 @@ void TestShippedLibrary::everyProfessionReads()
                                        : strSection == u"Personal"                            ? 5
                                                                                               : 3;
             QVERIFY2(items.size() >= nMinimum, qPrintable(strProfession + u' ' + strSection));
-            // No skill is the start of another that says more ("Examining
-            // financial records" beside "... and processes").
+            // No skill says less than another with the same verb
+            // ("Examining financial records" beside "... and processes",
+            // "Analyzing data" beside "Analyzing health-related data").
             if (strSection == u"Skills")
                 for (const QString& strItem : std::as_const(items))
                     for (const QString& strOther : std::as_const(items))
-                        QVERIFY2(!strOther.startsWith(strItem + u' ', Qt::CaseInsensitive),
+                        QVERIFY2(!SaysMoreThan(strOther, strItem),
                                  qPrintable(strProfession + u": "_s + strItem));
             QCOMPARE(QSet<QString>(items.begin(), items.end()).size(), items.size());
         }

@@ -87,6 +87,13 @@ bool IsWordChar(QChar ch)
     return ch.isLetterOrNumber() || ch == u'-' || ch == u'\'' || ch == u'/' || ch == u'&';
 }
 
+// "operational", "electronic", "protective": endings that adjectives have.
+bool LooksLikeAdjective(const QString& strLower)
+{
+    static const QRegularExpression ending(u"(al|ic|ive|ous|ful|able|ible)$"_s);
+    return strLower.size() > 4 && ending.match(strLower).hasMatch();
+}
+
 bool IsCoordinator(const Token& token)
 {
     const QString strLower = token.Lower();
@@ -133,6 +140,19 @@ private:
                !kObjectStarts.contains(strLower) && !kParticles.contains(strLower) &&
                !kSubordinators.contains(strLower) && strLower != u"may"_s &&
                !strLower.endsWith(u"ed") && !strLower.endsWith(u"ing");
+    }
+    // Whether the word at i is an adjective that describes a noun together
+    // with the word after the next "or": "operational or research data",
+    // "financial and account records"; not "the public and make", "material
+    // and pass".
+    bool ModifiesWithNext(size_t i) const
+    {
+        const QString strLower = m_tokens[i].Lower();
+        const QString strBefore = m_tokens[i - 1].Lower();
+        return m_tokens[i].strTrail.isEmpty() && m_tokens[i].strLead.isEmpty() &&
+               LooksLikeAdjective(strLower) && !m_lexicon.IsVerb(strLower) &&
+               !m_lexicon.IsCountNoun(strLower) && !kNounMarkers.contains(strBefore) &&
+               !LooksLikeAdjective(strBefore);
     }
     bool IsVerbAt(size_t i) const
     {
@@ -208,6 +228,11 @@ bool CStatementRewriter::ReadsAsVerb(size_t i, bool bUnambiguousOnly) const
     // "the maintenance and repair of machinery": a verb is not followed by
     // "of"; "paint, ink, or lacquer," ends a list of nouns.
     if (!token.strTrail.isEmpty() || next.Lower() == u"of")
+        return false;
+    // "operational or research data": after an adjective and "or", a word
+    // describes the same noun.
+    if (i >= 3 && IsCoordinator(m_tokens[i - 1]) && ModifiesWithNext(i - 2) &&
+        !kPhraseBreaks.contains(next.Lower()))
         return false;
     // "maintenance or repair work", "pest management and control measures":
     // the texts use the pair as a noun ("the control measures").

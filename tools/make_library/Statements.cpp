@@ -21,9 +21,18 @@ struct Sector
 // Where each major group of occupations works and whom it serves.
 constexpr Sector kSectors[] = {
     {u"11", {u"growing organization", u"well-run company"}, u"staff"},
+    {u"13-1041", {u"compliance team", u"respected organization"}, u"clients"},
+    {u"13-2081", {u"revenue agency", u"tax compliance team"}, u"taxpayers"},
     {u"13", {u"respected firm", u"growing company"}, u"clients"},
+    {u"15-2", {u"data-driven organization", u"research and analytics team"}, u"clients"},
     {u"15", {u"technology company", u"forward-looking IT team"}, u"users"},
     {u"17", {u"engineering firm", u"design and engineering team"}, u"clients"},
+    {u"19-3033", {u"practice or clinic", u"care team"}, u"clients"},
+    {u"19-3034", {u"school", u"student services team"}, u"students"},
+    {u"19-3039", {u"practice or clinic", u"care team"}, u"clients"},
+    {u"19-3051", {u"planning department", u"planning team"}, u"communities"},
+    {u"19-3099.01", {u"planning department", u"planning team"}, u"communities"},
+    {u"19-3", {u"research organization", u"research team"}, u"colleagues"},
     {u"19", {u"research organization", u"scientific team"}, u"colleagues"},
     {u"21", {u"community agency", u"social service organization"}, u"clients"},
     {u"23-102", {u"court", u"hearing office"}, u"the public"},

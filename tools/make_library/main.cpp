@@ -133,22 +133,33 @@ QString ShortActivity(const QString& strPhrase)
     return English::LowercaseFirst(strShort);
 }
 
-// The phrases without those that another phrase of the list begins with
-// and says more: "Examining financial records" goes where "Examining
-// financial records and processes" stands.
+// Whether strLonger says all that strPhrase says and more, with the same
+// verb: "Analyzing health-related data" over "Analyzing data", "Examining
+// financial records and processes" over "Examining financial records".
+bool SaysMore(const QString& strLonger, const QString& strPhrase)
+{
+    const QStringList longer = strLonger.toLower().split(u' ');
+    const QStringList words = strPhrase.toLower().split(u' ');
+    if (longer.size() <= words.size() || longer.front() != words.front())
+        return false;
+    // The phrase's words, in order, among the longer one's.
+    qsizetype n = 0;
+    for (const QString& strWord : longer)
+        if (n < words.size() && strWord == words[n])
+            ++n;
+    return n == words.size();
+}
+
+// The phrases without those that another phrase of the list says more
+// than (see SaysMore): a skills list that names both reads as padding.
 QStringList WithoutContainedPhrases(const QStringList& phrases)
 {
     QStringList kept;
     for (const QString& strPhrase : phrases)
-    {
-        const QString strLonger = strPhrase + u' ';
-        const bool bContained =
-            std::any_of(phrases.begin(), phrases.end(),
-                        [&strLonger](const QString& strOther)
-                        { return strOther.startsWith(strLonger, Qt::CaseInsensitive); });
-        if (!bContained)
+        if (std::none_of(phrases.begin(), phrases.end(),
+                         [&strPhrase](const QString& strOther)
+                         { return SaysMore(strOther, strPhrase); }))
             kept.append(strPhrase);
-    }
     return kept;
 }
 
@@ -183,15 +194,21 @@ void TopUpFromRelatives(const Onet::Database& database, const Onet::Occupation& 
     }
 }
 
-// Whether the activities hold one that starts with the same three words:
-// "examining financial records" and "examining financial records and
-// processes" would read as the same thing said twice in one sentence.
+// Whether the activities hold one that starts with the same three words, or
+// one that says the same with more or fewer words: "examining financial
+// records" and "examining financial records and processes", "analyzing
+// data" and "analyzing health-related data" would read as the same thing
+// said twice in one sentence.
 bool SameActivityAs(const QStringList& activities, const QString& strActivity)
 {
     const QString strHead = strActivity.section(u' ', 0, 2);
     return std::any_of(activities.begin(), activities.end(),
-                       [&strHead](const QString& strOther)
-                       { return strOther.section(u' ', 0, 2) == strHead; });
+                       [&](const QString& strOther)
+                       {
+                           return strOther.section(u' ', 0, 2) == strHead ||
+                                  SaysMore(strOther, strActivity) ||
+                                  SaysMore(strActivity, strOther);
+                       });
 }
 
 // The activities' short forms that read whole and say something new, added
