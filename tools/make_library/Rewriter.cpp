@@ -711,6 +711,18 @@ QString WithoutWorkersPronoun(QString strText)
 {
     for (const auto& [strPhrase, strPlain] : kWorkersPronoun)
         strText.replace(strPhrase, strPlain);
+    // "Act as advisers to student organizations": the workers are many, the
+    // writer is one.
+    static const QRegularExpression roleOfMany(
+        u"\\b(Acted|Served|acting|serving) as ((?:[a-z]+ )?[a-z]+s)\\b"_s);
+    for (QRegularExpressionMatch match = roleOfMany.match(strText); match.hasMatch();
+         match = roleOfMany.match(strText, match.capturedStart() + 1))
+    {
+        const QString strRole = match.captured(2);
+        const QString strOne = strRole.section(u' ', 0, -2, QString::SectionIncludeTrailingSep) +
+                               English::Singular(strRole.section(u' ', -1));
+        strText.replace(match.capturedStart(2), strRole.size(), English::WithArticle(strOne));
+    }
     return strText;
 }
 

@@ -87,7 +87,9 @@ bool OpensVerbObject(const QString& strLowerWord);
 bool OpensOwnClause(const QString& strLowerWord);
 
 // The text without the pronoun that the statements use for the worker
-// ("Kept abreast of developments in their field" -> "... in the field").
+// ("Kept abreast of developments in their field" -> "... in the field"),
+// and with the writer's role in the singular ("Acted as advisers" -> "Acted
+// as an adviser").
 QString WithoutWorkersPronoun(QString strText);
 // Whether the text still speaks of the worker as "they".
 bool SpeaksOfWorkerAsThey(const QString& strText);
