@@ -198,8 +198,10 @@ void TestShippedLibrary::schoolNamesAreTidy()
 // The activities an objective or a summary names are whole phrases: none
 // stops on a word that needs more ("analyzing risks related", "between
 // departments and."), none is said twice in one sentence ("examining
-// financial records and examining financial records and processes"), and
-// none comes in more than two of a profession's sentences.
+// financial records and examining financial records and processes"), no
+// sentence opens two activities with the same verb ("directing vehicle
+// traffic and directing emergency management activities"), and none comes
+// in more than two of a profession's sentences.
 void TestShippedLibrary::objectivesAndSummariesReadWhole()
 {
     CXmlProfessionsReader reader;
@@ -210,6 +212,7 @@ void TestShippedLibrary::objectivesAndSummariesReadWhole()
         uR"(\b(of|to|for|in|on|at|by|with|from|and|or|related|between|the|a|an|into|about|)"
         uR"(including|in order)( and a reputation|, and a reputation|\. [A-Z]| will be put|, [a-z]+ing ))"_s);
     const QRegularExpression activityHead(uR"(\b[a-z]+ing [a-z]+ [a-z]+\b)"_s);
+    const QRegularExpression activityVerb(uR"((?:\bin|\bat|\band|,) ([a-z]{3,}ing)\b)"_s);
     for (const QString& strProfession : professions)
     {
         // How many of the profession's sentences name each activity; the
@@ -229,6 +232,11 @@ void TestShippedLibrary::objectivesAndSummariesReadWhole()
                      activityHead.globalMatch(strWithoutName))
                     heads.append(match.captured());
                 QVERIFY2(heads.removeDuplicates() == 0, qPrintable(strItem));
+                QStringList verbs;
+                for (const QRegularExpressionMatch& match : activityVerb.globalMatch(strItem))
+                    if (match.captured(1) != u"doing") // "takes pride in doing the job right"
+                        verbs.append(match.captured(1));
+                QVERIFY2(verbs.removeDuplicates() == 0, qPrintable(strItem));
                 for (const QString& strHead : heads)
                     ++sentencesNaming[strHead];
             }

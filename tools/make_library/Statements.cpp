@@ -3,6 +3,8 @@
 #include "English.h"
 #include "Qualities.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -76,12 +78,22 @@ public:
 
     // Starts a sentence: it may name the activities that the profession's
     // sentences kept so far name fewer than twice, most important first.
+    // Activities with a verb that an earlier one has come after those
+    // without, so that a sentence names "directing vehicle traffic" and
+    // "communicating with others", not "directing" twice.
     void BeginSentence()
     {
         m_available.clear();
+        QStringList sameVerb;
+        QSet<QString> verbs;
         for (const QString& strActivity : m_facts.activities)
             if (m_uses.value(strActivity) < kMaxActivityUses)
-                m_available.append(strActivity);
+            {
+                const QString strVerb = strActivity.section(u' ', 0, 0);
+                (verbs.contains(strVerb) ? sameVerb : m_available).append(strActivity);
+                verbs.insert(strVerb);
+            }
+        m_available.append(sameVerb);
     }
     // Counts the activities that a kept sentence names, also where it names
     // one in other words that start the same ("preparing legal documents"
@@ -288,6 +300,20 @@ const std::vector<Pattern>& SummaryPatterns()
     return patterns;
 }
 
+// Whether a sentence opens two of its activities with the same verb:
+// "prescribing treatments and therapies and prescribing medications". An
+// activity opens after "in", "at", "and" or a comma ("takes pride in doing
+// the job right" is the pattern's own).
+bool RepeatsVerb(const QString& strText)
+{
+    static const QRegularExpression activityVerb(u"(?:\\bin|\\bat|\\band|,) ([a-z]{3,}ing)\\b"_s);
+    QStringList verbs;
+    for (const QRegularExpressionMatch& match : activityVerb.globalMatch(strText))
+        if (match.captured(1) != u"doing")
+            verbs.append(match.captured(1));
+    return verbs.removeDuplicates() > 0;
+}
+
 // Up to nCount of the patterns that apply, starting at a place chosen by the
 // profession's code, so that neighbouring professions open differently.
 QStringList Apply(const std::vector<Pattern>& patterns, CWords& words, const QString& strCode,
@@ -299,7 +325,7 @@ QStringList Apply(const std::vector<Pattern>& patterns, CWords& words, const QSt
     {
         words.BeginSentence();
         const QString strText = patterns[(nStart + i) % patterns.size()](words);
-        if (!strText.isEmpty() && !texts.contains(strText))
+        if (!strText.isEmpty() && !texts.contains(strText) && !RepeatsVerb(strText))
         {
             texts.append(strText);
             words.CountUses(strText);

@@ -85,12 +85,13 @@ QStringList ExperienceItems(const Onet::Occupation& occupation, const CVerbLexic
 // Whether an activity cut short stops where it needs more: on an open word,
 // or on "in order" that has lost its "to ..." ("gathering information in
 // order"), or "in preparation" that has lost its "for ..." ("cutting
-// industrial materials in preparation"). A whole sentence may end "in order"
+// industrial materials in preparation"), or "on ways" that has lost its "to
+// ..." ("advising others on ways"). A whole sentence may end "in order"
 // ("kept supplies in order").
 bool CutEndsOpen(const QString& strPhrase)
 {
     return EndsOnOpenWord(strPhrase) || strPhrase.endsWith(u" in order") ||
-           strPhrase.endsWith(u" in preparation");
+           strPhrase.endsWith(u" in preparation") || strPhrase.endsWith(u" on ways");
 }
 
 // Whether cutting at position n (a comma) would split a series of
