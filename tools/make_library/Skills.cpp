@@ -2,6 +2,7 @@
 
 #include "English.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -340,25 +341,50 @@ QStringList CSkillsMaker::KeyProducts(const Onet::Occupation& occupation, int nM
     return names;
 }
 
+namespace
+{
+// The activity's title without a pair of alternatives that none of the
+// occupation's tasks names: a cage cashier's "Prepare reports, including
+// ..." belongs to "Prepare research or technical reports", which the cashier
+// claims as "Prepare reports". Plural words ("blueprints or
+// specifications") are things of their own and stay.
+QString WithoutForeignAlternatives(const QString& strTitle, const QString& strTasks)
+{
+    static const QRegularExpression alternatives(u"^(\\S+) ([a-z]+) or ([a-z]+) ([a-z]+)(.*)$"_s);
+    static const QSet<QString> kNotNouns = {u"to"_s,  u"of"_s,   u"for"_s, u"in"_s, u"on"_s,
+                                            u"and"_s, u"with"_s, u"or"_s,  u"the"_s};
+    const QRegularExpressionMatch match = alternatives.match(strTitle);
+    if (!match.hasMatch())
+        return strTitle;
+    const QString strFirst = match.captured(2);
+    const QString strSecond = match.captured(3);
+    const QString strNoun = match.captured(4);
+    const auto named = [&strTasks](const QString& strWord)
+    { return strTasks.contains(strWord.left(5)); };
+    const bool bModifiers =
+        !strFirst.endsWith(u's') && !strSecond.endsWith(u's') && !kNotNouns.contains(strNoun);
+    if (!bModifiers || named(strFirst) || (strSecond != u"other" && named(strSecond)) ||
+        !named(strNoun))
+        return strTitle;
+    return match.captured(1) + u' ' + strNoun + match.captured(5);
+}
+} // namespace
+
 QStringList CSkillsMaker::ActivityPhrases(const Onet::Occupation& occupation) const
 {
     // Each activity counts the tasks that belong to it; ties keep the order
-    // of the first task, so activities of core tasks come first.
+    // of the first task (core tasks come first), and the words of its tasks
+    // say which of its title's alternatives the work involves.
     std::map<QString, std::pair<int, int>> counts; // DWA ID -> (tasks, first task index)
+    QHash<QString, QString> taskWords;             // DWA ID -> its tasks, in lower case
     int nIndex = 0;
-    std::vector<const Onet::Task*> ordered;
     for (const Onet::Task& task : occupation.tasks)
-        if (task.bCore)
-            ordered.push_back(&task);
-    for (const Onet::Task& task : occupation.tasks)
-        if (!task.bCore)
-            ordered.push_back(&task);
-    for (const Onet::Task* pTask : ordered)
     {
-        for (const QString& strDwa : pTask->dwaIds)
+        for (const QString& strDwa : task.dwaIds)
         {
             auto [it, bInserted] = counts.try_emplace(strDwa, 0, nIndex);
             ++it->second.first;
+            taskWords[strDwa] += task.strText.toLower() + u' ';
         }
         ++nIndex;
     }
@@ -375,7 +401,12 @@ QStringList CSkillsMaker::ActivityPhrases(const Onet::Occupation& occupation) co
     QStringList phrases;
     for (const auto& [strDwa, rank] : ranked)
     {
-        const QString strTitle = m_database.dwaTitles.value(strDwa);
+        // An activity that one task alone stands for claims no more than
+        // that task says.
+        const QString strDwaTitle = m_database.dwaTitles.value(strDwa);
+        const QString strTitle =
+            rank.first == 1 ? WithoutForeignAlternatives(strDwaTitle, taskWords.value(strDwa))
+                            : strDwaTitle;
         if (strTitle.isEmpty())
             continue;
         QString strPhrase = RewriteStatement(strTitle, EVerbForm::Gerund, m_lexicon);

@@ -66,19 +66,17 @@ QString WithFinalStop(QString strText)
     return strText;
 }
 
-// Résumé bullets from the task statements, core tasks first.
+// Résumé bullets from the task statements, in their order (core tasks first).
 QStringList ExperienceItems(const Onet::Occupation& occupation, const CVerbLexicon& lexicon)
 {
     QStringList items;
-    for (const bool bCore : {true, false})
-        for (const Onet::Task& task : occupation.tasks)
-            if (task.bCore == bCore)
-            {
-                const QString strItem =
-                    WithFinalStop(RewriteStatement(task.strText, EVerbForm::Past, lexicon));
-                if (!items.contains(strItem))
-                    items.append(strItem);
-            }
+    for (const Onet::Task& task : occupation.tasks)
+    {
+        const QString strItem =
+            WithFinalStop(RewriteStatement(task.strText, EVerbForm::Past, lexicon));
+        if (!items.contains(strItem))
+            items.append(strItem);
+    }
     return items;
 }
 
