@@ -197,9 +197,27 @@ CSkillsMaker::CSkillsMaker(const Onet::Database& database, const CVerbLexicon& l
     : m_database(database), m_lexicon(lexicon)
 {
     for (const Onet::Occupation& occupation : database.occupations)
+    {
+        const QString strGroup = occupation.strCode.left(4);
+        ++m_groupSizes[strGroup];
+        QSet<QString> examples;
         for (const Onet::Technology& technology : occupation.technologies)
             if (technology.bHot)
+            {
                 ++m_hotCounts[technology.strExample];
+                examples.insert(technology.strExample);
+            }
+        for (const QString& strExample : std::as_const(examples))
+            ++m_groupHotCounts[strGroup][strExample];
+    }
+}
+
+bool CSkillsMaker::IsToolOfTheTrade(const Onet::Occupation& occupation,
+                                    const Product& product) const
+{
+    const QString strGroup = occupation.strCode.left(4);
+    const int nAsking = m_groupHotCounts.value(strGroup).value(product.strExample);
+    return nAsking >= 2 && nAsking * 3 >= m_groupSizes.value(strGroup);
 }
 
 std::vector<CSkillsMaker::Product>
@@ -237,8 +255,8 @@ CSkillsMaker::HotProducts(const Onet::Occupation& occupation) const
         if (seen.contains(strName))
             continue;
         seen.insert(strName);
-        products.push_back(
-            Product{strName, strLabel, bGeneric, m_hotCounts.value(technology.strExample)});
+        products.push_back(Product{technology.strExample, strName, strLabel, bGeneric,
+                                   m_hotCounts.value(technology.strExample)});
     }
     std::stable_sort(products.begin(), products.end(),
                      [](const Product& a, const Product& b)
@@ -327,7 +345,9 @@ QStringList CSkillsMaker::KeyProducts(const Onet::Occupation& occupation, int nM
             break;
         if (product.bGeneric || product.nPopularity < kWellKnown ||
             product.strLabel == u"Operating systems" ||
-            product.strLabel == u"Web and social media" || product.strName.count(u' ') > 2)
+            product.strLabel == u"Web and social media" ||
+            kConsumerSites.contains(product.strName) || product.strName.count(u' ') > 2 ||
+            !IsToolOfTheTrade(occupation, product))
             continue;
         if (IsOfficeName(product.strName))
         {

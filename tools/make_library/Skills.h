@@ -27,14 +27,22 @@ public:
 private:
     struct Product
     {
+        QString strExample;    // as the database names it
         QString strName;       // cleaned: "Photoshop" rather than "Adobe Systems Adobe Photoshop"
         QString strLabel;      // the kind: "Graphics software"
         bool bGeneric = false; // "Database software": a kind, not a product
         int nPopularity = 0;   // occupations for which it is a hot technology
     };
     std::vector<Product> HotProducts(const Onet::Occupation& occupation) const;
+    // Whether employers ask for the product in much of the occupation's
+    // minor group (a third of its occupations, and two at least), so that a
+    // sentence that names it reads as the trade's own tool: not SAP for an
+    // administrative law judge or MATLAB for a school principal.
+    bool IsToolOfTheTrade(const Onet::Occupation& occupation, const Product& product) const;
 
     const Onet::Database& m_database;
     const CVerbLexicon& m_lexicon;
     QHash<QString, int> m_hotCounts;
+    QHash<QString, QHash<QString, int>> m_groupHotCounts; // minor group -> example -> occupations
+    QHash<QString, int> m_groupSizes;                     // minor group -> occupations
 };
