@@ -40,12 +40,14 @@ constexpr Sector kSectors[] = {
     {u"23-102", {u"court", u"hearing office"}, u"the public"},
     {u"23", {u"law firm", u"legal team"}, u"clients"},
     {u"25", {u"school", u"learning community"}, u"students"},
+    {u"27-202", {u"sports organization", u"athletic program"}, u"athletes"},
     {u"27", {u"creative team", u"creative business"}, u"audiences"},
     {u"29", {u"healthcare team", u"hospital or clinic"}, u"patients"},
     {u"31", {u"care team", u"healthcare facility"}, u"patients"},
     {u"33", {u"public safety agency", u"security team"}, u"the public"},
     {u"35", {u"busy restaurant", u"food service team"}, u"guests"},
     {u"37", {u"facilities team", u"property services company"}, u"clients"},
+    {u"39-3", {u"entertainment venue", u"guest services team"}, u"guests"},
     {u"39-4", {u"funeral home", u"caring team"}, u"families"},
     {u"39-9", {u"community program", u"caring team"}, u"clients"},
     {u"39", {u"service business", u"guest-focused team"}, u"clients"},
@@ -232,9 +234,11 @@ const std::vector<Pattern>& ObjectivePatterns()
         {
             if (!w.HasActs(4))
                 return QString();
+            // "to grow with a growing company" says it twice.
+            const QString strWorkplace =
+                w.Workplace(1).contains(u"growing"_s) ? w.Workplace(0) : w.Workplace(1);
             return u"%1, %2 %3 looking for the opportunity to grow with %4 while building on "
-                   "skills in %5."_s.arg(Cap(w.Adj(2)), w.Adj(0), w.Name(), w.Workplace(1),
-                                         w.Act(3));
+                   "skills in %5."_s.arg(Cap(w.Adj(2)), w.Adj(0), w.Name(), strWorkplace, w.Act(3));
         },
     };
     return patterns;
