@@ -128,15 +128,17 @@ private:
         token.strCore = m_form == EVerbForm::Past ? English::PastTense(token.strCore)
                                                   : English::Gerund(token.strCore);
     }
-    // A plain lower-case word that the texts never use as a noun: a verb
-    // the statements name only once in a while ("detonate").
+    // A plain lower-case word before its object, right after "Verb and": a
+    // verb the statements name only once in a while ("Place and detonate
+    // explosives", "Protect and police railroad property").
     bool IsUnknownVerbAt(size_t i) const
     {
         const Token& token = m_tokens[i];
         const QString strLower = token.Lower();
         return token.strLead.isEmpty() && token.strTrail.isEmpty() && !strLower.isEmpty() &&
                strLower == token.strCore && !m_lexicon.IsVerb(strLower) &&
-               !m_lexicon.IsEverNoun(strLower) && !m_lexicon.IsCountNoun(strLower) &&
+               i + 1 < m_tokens.size() && m_tokens[i + 1].strLead.isEmpty() &&
+               !kPhraseBreaks.contains(m_tokens[i + 1].Lower()) &&
                !kObjectStarts.contains(strLower) && !kParticles.contains(strLower) &&
                !kSubordinators.contains(strLower) && strLower != u"may"_s &&
                !strLower.endsWith(u"ed") && !strLower.endsWith(u"ing");

@@ -193,18 +193,22 @@ void TopUpFromRelatives(const Onet::Database& database, const Onet::Occupation& 
     }
 }
 
-// Whether the activities hold one that starts with the same three words, or
-// one that says the same with more or fewer words: "examining financial
-// records" and "examining financial records and processes", "analyzing
-// data" and "analyzing health-related data" would read as the same thing
-// said twice in one sentence.
+// Whether the activities hold one that starts with the same three words,
+// one that says the same with more or fewer words, or one that does
+// something else to the same thing: "examining financial records" and
+// "examining financial records and processes", "analyzing data" and
+// "analyzing health-related data", "studying blueprints and other
+// instructions" and "reviewing blueprints and other instructions" would read
+// as the same thing said twice in one sentence.
 bool SameActivityAs(const QStringList& activities, const QString& strActivity)
 {
     const QString strHead = strActivity.section(u' ', 0, 2);
+    const QString strObject = strActivity.section(u' ', 1);
     return std::any_of(activities.begin(), activities.end(),
                        [&](const QString& strOther)
                        {
                            return strOther.section(u' ', 0, 2) == strHead ||
+                                  strOther.section(u' ', 1) == strObject ||
                                   SaysMore(strOther, strActivity) ||
                                   SaysMore(strActivity, strOther);
                        });
@@ -241,8 +245,10 @@ QString DutiesPhrase(const Onet::Occupation& occupation, const CVerbLexicon& lex
 {
     const QString strFirst = occupation.strDescription.section(u". "_s, 0, 0);
     const QString strVerb = strFirst.section(u' ', 0, 0).remove(u',').toLower();
-    // "Direct and may participate in ...": a duty that only some do.
-    if (!lexicon.IsVerb(strVerb) || strFirst.size() > 150 || strFirst.contains(u" may "))
+    // "Direct and may participate in ...": a duty that only some do; a
+    // helper's "performing duties requiring less skill" undersells the writer.
+    if (!lexicon.IsVerb(strVerb) || strFirst.size() > 150 || strFirst.contains(u" may ") ||
+        strFirst.contains(u"less skill"))
         return {};
     QString strPhrase = RewriteStatement(strFirst, EVerbForm::Gerund, lexicon);
     if (strPhrase.endsWith(u'.'))
