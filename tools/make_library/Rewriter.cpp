@@ -281,8 +281,18 @@ size_t CStatementRewriter::RewriteLeadingSeries(size_t i)
             continue;
         }
         const bool bAfterComma = previous.strTrail == u",";
-        if (bAfterComma && IsVerbAt(i) &&
-            (m_tokens[i].strTrail == u"," ||
+        // "Install, set-up, rearrange, or remove": in the series that opens
+        // the statement, a bare word between commas is a verb too.
+        const bool bSeriesWord = bAfterComma && m_tokens[i].strLead.isEmpty() &&
+                                 m_tokens[i].strCore == m_tokens[i].Lower() &&
+                                 !kObjectStarts.contains(m_tokens[i].Lower()) &&
+                                 !kNounMarkers.contains(m_tokens[i].Lower());
+        // "set up," goes on with its particle.
+        const bool bWithParticle = i + 1 < m_tokens.size() && m_tokens[i].strTrail.isEmpty() &&
+                                   kParticles.contains(m_tokens[i + 1].Lower()) &&
+                                   m_tokens[i + 1].strTrail == u",";
+        if (bAfterComma && (IsVerbAt(i) || bSeriesWord) &&
+            (m_tokens[i].strTrail == u"," || bWithParticle ||
              (i + 1 < m_tokens.size() && IsCoordinator(m_tokens[i + 1]))))
         {
             Inflect(i++);

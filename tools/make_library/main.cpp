@@ -84,12 +84,14 @@ QStringList ExperienceItems(const Onet::Occupation& occupation, const CVerbLexic
 // or on "in order" that has lost its "to ..." ("gathering information in
 // order"), or "in preparation" that has lost its "for ..." ("cutting
 // industrial materials in preparation"), or "on ways" that has lost its "to
-// ..." ("advising others on ways"). A whole sentence may end "in order"
+// ..." ("advising others on ways"), or "needed" that has lost what for
+// ("reading technical information needed"). A whole sentence may end "in order"
 // ("kept supplies in order").
 bool CutEndsOpen(const QString& strPhrase)
 {
     return EndsOnOpenWord(strPhrase) || strPhrase.endsWith(u" in order") ||
-           strPhrase.endsWith(u" in preparation") || strPhrase.endsWith(u" on ways");
+           strPhrase.endsWith(u" in preparation") || strPhrase.endsWith(u" on ways") ||
+           strPhrase.endsWith(u" needed");
 }
 
 // Whether cutting at position n (a comma) would split a series of
