@@ -43,11 +43,15 @@ const QSet<QString> kEnterpriseSuites = {u"SAP"_s,
 
 // Whether the work runs on business systems: management, business and
 // finance, computing, engineering, sales and office work, and first-line
-// supervisors of any trade ("51-1011").
+// supervisors of the trades and services ("51-1011").
 bool RunsOnBusinessSystems(const Onet::Occupation& occupation)
 {
     static const QStringList kGroups = {u"11"_s, u"13"_s, u"15"_s, u"17"_s, u"41"_s, u"43"_s};
-    return kGroups.contains(occupation.strCode.left(2)) || occupation.strCode.mid(3, 1) == u"1";
+    // Supervisors head each group from 33 on ("33-1", "51-1"); below it,
+    // "19-1" and "29-1" are scientists and practitioners.
+    const bool bSupervisor =
+        occupation.strCode.left(2).toInt() >= 33 && occupation.strCode.mid(3, 1) == u"1";
+    return kGroups.contains(occupation.strCode.left(2)) || bSupervisor;
 }
 
 // Company names that the database puts before a product and a résumé leaves out.
