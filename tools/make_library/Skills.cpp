@@ -372,7 +372,8 @@ namespace
 // ..." belongs to "Prepare research or technical reports", which the cashier
 // claims as "Prepare reports". Plural words ("blueprints or
 // specifications") are things of their own and stay.
-QString WithoutForeignAlternatives(const QString& strTitle, const QString& strTasks)
+QString WithoutForeignAlternatives(const QString& strTitle, const QString& strTasks,
+                                   const QString& strAllTasks)
 {
     static const QRegularExpression alternatives(u"^(\\S+) ([a-z]+) or ([a-z]+) ([a-z]+)(.*)$"_s);
     static const QSet<QString> kNotNouns = {u"to"_s,  u"of"_s,   u"for"_s, u"in"_s, u"on"_s,
@@ -387,10 +388,23 @@ QString WithoutForeignAlternatives(const QString& strTitle, const QString& strTa
     { return strTasks.contains(strWord.left(5)); };
     const bool bModifiers =
         !strFirst.endsWith(u's') && !strSecond.endsWith(u's') && !kNotNouns.contains(strNoun);
-    if (!bModifiers || named(strFirst) || (strSecond != u"other" && named(strSecond)) ||
-        !named(strNoun))
+    if (!bModifiers || named(strFirst) || (strSecond != u"other" && named(strSecond)))
         return strTitle;
-    return match.captured(1) + u' ' + strNoun + match.captured(5);
+    if (named(strNoun))
+        return match.captured(1) + u' ' + strNoun + match.captured(5);
+    // Neither the task nor its noun names them: the one alternative that the
+    // occupation's other tasks name is the one it does ("Practice athletic
+    // or artistic skills" -> "Practice artistic skills" for a musician).
+    // ("Train transportation or material moving personnel": "material
+    // moving" is one of the two.)
+    if (strSecond == u"other" || strNoun.endsWith(u"ing"))
+        return strTitle;
+    const bool bFirstElsewhere = strAllTasks.contains(strFirst.left(5));
+    const bool bSecondElsewhere = strAllTasks.contains(strSecond.left(5));
+    if (bFirstElsewhere == bSecondElsewhere)
+        return strTitle;
+    return match.captured(1) + u' ' + (bFirstElsewhere ? strFirst : strSecond) + u' ' + strNoun +
+           match.captured(5);
 }
 } // namespace
 
@@ -401,9 +415,11 @@ QStringList CSkillsMaker::ActivityPhrases(const Onet::Occupation& occupation) co
     // say which of its title's alternatives the work involves.
     std::map<QString, std::pair<int, int>> counts; // DWA ID -> (tasks, first task index)
     QHash<QString, QString> taskWords;             // DWA ID -> its tasks, in lower case
+    QString strAllTasks;                           // all of them, in lower case
     int nIndex = 0;
     for (const Onet::Task& task : occupation.tasks)
     {
+        strAllTasks += task.strText.toLower() + u' ';
         for (const QString& strDwa : task.dwaIds)
         {
             auto [it, bInserted] = counts.try_emplace(strDwa, 0, nIndex);
@@ -429,8 +445,9 @@ QStringList CSkillsMaker::ActivityPhrases(const Onet::Occupation& occupation) co
         // that task says.
         const QString strDwaTitle = m_database.dwaTitles.value(strDwa);
         const QString strTitle =
-            rank.first == 1 ? WithoutForeignAlternatives(strDwaTitle, taskWords.value(strDwa))
-                            : strDwaTitle;
+            rank.first == 1
+                ? WithoutForeignAlternatives(strDwaTitle, taskWords.value(strDwa), strAllTasks)
+                : strDwaTitle;
         if (strTitle.isEmpty())
             continue;
         QString strPhrase = RewriteStatement(strTitle, EVerbForm::Gerund, m_lexicon);
