@@ -216,12 +216,12 @@ CSkillsMaker::CSkillsMaker(const Onet::Database& database, const CVerbLexicon& l
     }
 }
 
-bool CSkillsMaker::IsToolOfTheTrade(const Onet::Occupation& occupation,
-                                    const Product& product) const
+bool CSkillsMaker::IsToolOfTheTrade(const Onet::Occupation& occupation, const Product& product,
+                                    int nShareDivisor) const
 {
     const QString strGroup = occupation.strCode.left(4);
     const int nAsking = m_groupHotCounts.value(strGroup).value(product.strExample);
-    return nAsking >= 2 && nAsking * 3 >= m_groupSizes.value(strGroup);
+    return nAsking >= 2 && nAsking * nShareDivisor >= m_groupSizes.value(strGroup);
 }
 
 std::vector<CSkillsMaker::Product>
@@ -293,9 +293,15 @@ QStringList CSkillsMaker::TechnologyLines(const Onet::Occupation& occupation) co
     // developer); among equals, the kind of the best-known product.
     std::vector<std::pair<QString, std::vector<const Product*>>> kinds;
     const bool bBusinessSystems = RunsOnBusinessSystems(occupation);
+    constexpr int kEverywhere = 20; // products asked for in as many occupations are no niche
     for (const Product& product : products)
     {
-        if (IsOfficeName(product.strName) ||
+        // A widely used product the occupation's neighbours do not ask for
+        // (Swift for a game warden, AutoCAD for a rock splitter) reads as
+        // noise in the data.
+        const bool bStray = product.nPopularity >= kEverywhere && !product.bGeneric &&
+                            !IsToolOfTheTrade(occupation, product, 5);
+        if (IsOfficeName(product.strName) || bStray ||
             (!bBusinessSystems && kEnterpriseSuites.contains(product.strName)))
             continue;
         auto it = std::find_if(kinds.begin(), kinds.end(),
@@ -351,7 +357,7 @@ QStringList CSkillsMaker::KeyProducts(const Onet::Occupation& occupation, int nM
             product.strLabel == u"Operating systems" ||
             product.strLabel == u"Web and social media" ||
             kConsumerSites.contains(product.strName) || product.strName.count(u' ') > 2 ||
-            !IsToolOfTheTrade(occupation, product))
+            !IsToolOfTheTrade(occupation, product, 3))
             continue;
         if (IsOfficeName(product.strName))
         {

@@ -35,10 +35,11 @@ private:
     };
     std::vector<Product> HotProducts(const Onet::Occupation& occupation) const;
     // Whether employers ask for the product in much of the occupation's
-    // minor group (a third of its occupations, and two at least), so that a
-    // sentence that names it reads as the trade's own tool: not SAP for an
-    // administrative law judge or MATLAB for a school principal.
-    bool IsToolOfTheTrade(const Onet::Occupation& occupation, const Product& product) const;
+    // minor group (one in nShareDivisor of its occupations, and two at
+    // least), so that naming it reads as the trade's own tool: not SAP for
+    // an administrative law judge or Swift for a game warden.
+    bool IsToolOfTheTrade(const Onet::Occupation& occupation, const Product& product,
+                          int nShareDivisor) const;
 
     const Onet::Database& m_database;
     const CVerbLexicon& m_lexicon;
