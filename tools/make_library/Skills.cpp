@@ -337,7 +337,10 @@ QStringList CSkillsMaker::TechnologyLines(const Onet::Occupation& occupation) co
         for (const Product* pProduct : members)
             if (!pProduct->bGeneric && names.size() < kMaxPerLine)
                 names.append(pProduct->strName);
-        lines.append(names.isEmpty() ? strLabel : strLabel + u": "_s + names.join(u", "_s));
+        // A kind with no product named ("Database software") says nothing
+        // an employer can check.
+        if (!names.isEmpty())
+            lines.append(strLabel + u": "_s + names.join(u", "_s));
     }
     return lines;
 }
