@@ -156,6 +156,18 @@ private:
                !m_lexicon.IsCountNoun(strLower) && !kNounMarkers.contains(strBefore) &&
                !LooksLikeAdjective(strBefore);
     }
+    // Whether the verb at i, also a noun, takes the plain noun after it as
+    // its object, not as a noun phrase with it: "to fund operations" (not
+    // "to design specifications").
+    bool TakesBareObject(size_t i) const
+    {
+        const Token& token = m_tokens[i];
+        const Token& next = m_tokens[i + 1];
+        return token.strTrail.isEmpty() && !token.Lower().endsWith(u's') &&
+               next.strLead.isEmpty() && next.strCore == next.Lower() &&
+               !kPhraseBreaks.contains(next.Lower()) &&
+               !m_lexicon.IsNounPhrase(token.Lower(), next.Lower());
+    }
     bool IsVerbAt(size_t i) const
     {
         return i < m_tokens.size() && m_tokens[i].strLead.isEmpty() &&
@@ -250,7 +262,13 @@ bool CStatementRewriter::ReadsAsVerb(size_t i, bool bUnambiguousOnly) const
         return true;
     if (bUnambiguousOnly || !token.strTrail.isEmpty())
         return false;
-    return next.strLead.isEmpty() && kObjectStarts.contains(next.Lower());
+    // "and form specified sections": a participle before a noun opens an
+    // object.
+    const bool bParticipleObject = next.strTrail.isEmpty() && next.Lower().endsWith(u"ed") &&
+                                   !next.strCore.contains(u'-') && i + 2 < m_tokens.size() &&
+                                   m_tokens[i + 2].strLead.isEmpty() &&
+                                   !kPhraseBreaks.contains(m_tokens[i + 2].Lower());
+    return next.strLead.isEmpty() && (kObjectStarts.contains(next.Lower()) || bParticipleObject);
 }
 
 // The first verb, after a dropped "May" and any adverb, and the verbs of a
@@ -487,7 +505,7 @@ void CStatementRewriter::RewriteCoordinatedVerbs(size_t i)
                 bHasSeries = m_tokens[i + 1].strTrail == u",";
         }
         else if (strLower == u"to" && IsVerbAt(i + 1) && i + 2 < m_tokens.size() &&
-                 kObjectStarts.contains(m_tokens[i + 2].Lower()))
+                 (kObjectStarts.contains(m_tokens[i + 2].Lower()) || TakesBareObject(i + 1)))
             open(EState::Subordinate, i);
         else if (kSubordinators.contains(strLower) && token.strLead.isEmpty())
             open(EState::Subordinate, i);
