@@ -248,6 +248,18 @@ bool CStatementRewriter::ReadsAsVerb(size_t i, bool bUnambiguousOnly) const
     if (i >= 3 && IsCoordinator(m_tokens[i - 1]) && ModifiesWithNext(i - 2) &&
         !kPhraseBreaks.contains(next.Lower()))
         return false;
+    // "maintenance and repair activities", "integration or test engineers":
+    // after a noun of action and "and", a word that is also a noun goes with
+    // the plural noun after it, unless statements open with the pair
+    // ("purchase supplies").
+    static const QRegularExpression actionNoun(u"(ance|ence|ment|tion|sion)$"_s);
+    if (i >= 2 && IsCoordinator(m_tokens[i - 1]) && m_tokens[i - 2].strTrail.isEmpty() &&
+        actionNoun.match(m_tokens[i - 2].Lower()).hasMatch() &&
+        m_lexicon.IsEverNoun(token.Lower()) && next.strLead.isEmpty() &&
+        next.strCore == next.Lower() && next.strCore.endsWith(u's') &&
+        !next.strCore.endsWith(u"ss") && !kObjectStarts.contains(next.Lower()) &&
+        !m_lexicon.IsVerbPhrase(token.Lower(), next.Lower()))
+        return false;
     // "maintenance or repair work", "pest management and control measures":
     // the texts use the pair as a noun ("the control measures").
     if (m_lexicon.IsNounPhrase(token.Lower(), next.Lower()))
@@ -666,6 +678,11 @@ bool CVerbLexicon::IsNounToo(const QString& strLowerWord) const
 {
     const int nAsNoun = m_nounCounts.value(strLowerWord);
     return nAsNoun >= 2 && nAsNoun * 3 >= m_verbCounts.value(strLowerWord);
+}
+
+bool CVerbLexicon::IsVerbPhrase(const QString& strLowerWord, const QString& strLowerNext) const
+{
+    return m_verbPhrases.contains(strLowerWord + u' ' + strLowerNext);
 }
 
 bool CVerbLexicon::IsNounPhrase(const QString& strLowerWord, const QString& strLowerNext) const

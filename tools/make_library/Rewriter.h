@@ -38,6 +38,8 @@ public:
     // object of a statement's verb where the first is a noun ("Write grant
     // proposals"), and never open a statement with them ("Clean work areas").
     bool IsNounPhrase(const QString& strLowerWord, const QString& strLowerNext) const;
+    // Whether statements open with the two words: "Purchase supplies".
+    bool IsVerbPhrase(const QString& strLowerWord, const QString& strLowerNext) const;
     // Whether the word appears in lower case in the texts, as ordinary words do.
     bool IsCommonWord(const QString& strLowerWord) const
     {

@@ -44,6 +44,7 @@ constexpr Sector kSectors[] = {
     {u"27", {u"creative team", u"creative business"}, u"audiences"},
     {u"29", {u"healthcare team", u"hospital or clinic"}, u"patients"},
     {u"31", {u"care team", u"healthcare facility"}, u"patients"},
+    {u"33-2", {u"fire department", u"emergency response team"}, u"the public"},
     {u"33-9092", {u"recreation facility", u"safety team"}, u"guests"},
     {u"33-9094", {u"school district", u"student transportation team"}, u"students"},
     {u"33", {u"public safety agency", u"security team"}, u"the public"},
