@@ -196,24 +196,28 @@ void TopUpFromRelatives(const Onet::Database& database, const Onet::Occupation& 
 }
 
 // Whether the activities hold one that starts with the same three words,
-// one that says the same with more or fewer words, or one that does
-// something else to the same thing: "examining financial records" and
-// "examining financial records and processes", "analyzing data" and
-// "analyzing health-related data", "studying blueprints and other
-// instructions" and "reviewing blueprints and other instructions" would read
-// as the same thing said twice in one sentence.
+// one that says the same with more or fewer words, one that does something
+// else to the same thing, or one that ends the same: "examining financial
+// records" and "examining financial records and processes", "analyzing
+// data" and "analyzing health-related data", "studying blueprints and other
+// instructions" and "reviewing blueprints and other instructions",
+// "signaling others to coordinate vehicle movement" and "communicating with
+// others to coordinate vehicle movement" would read as the same thing said
+// twice in one sentence.
 bool SameActivityAs(const QStringList& activities, const QString& strActivity)
 {
     const QString strHead = strActivity.section(u' ', 0, 2);
     const QString strObject = strActivity.section(u' ', 1);
-    return std::any_of(activities.begin(), activities.end(),
-                       [&](const QString& strOther)
-                       {
-                           return strOther.section(u' ', 0, 2) == strHead ||
-                                  strOther.section(u' ', 1) == strObject ||
-                                  SaysMore(strOther, strActivity) ||
-                                  SaysMore(strActivity, strOther);
-                       });
+    const QString strTail = strActivity.section(u' ', -3);
+    return std::any_of(
+        activities.begin(), activities.end(),
+        [&](const QString& strOther)
+        {
+            return strOther.section(u' ', 0, 2) == strHead ||
+                   strOther.section(u' ', 1) == strObject ||
+                   (strActivity.count(u' ') >= 4 && strOther.section(u' ', -3) == strTail) ||
+                   SaysMore(strOther, strActivity) || SaysMore(strActivity, strOther);
+        });
 }
 
 // The activities' short forms that read whole and say something new, added
