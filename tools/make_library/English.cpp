@@ -187,15 +187,15 @@ const QHash<QString, QString>& IrregularPast()
 const QSet<QString>& DoublingVerbs()
 {
     static const QSet<QString> verbs = {
-        u"abet"_s,     u"acquit"_s,   u"admit"_s,   u"allot"_s,     u"commit"_s,   u"compel"_s,
-        u"concur"_s,   u"confer"_s,   u"control"_s, u"defer"_s,     u"deter"_s,    u"embed"_s,
-        u"emit"_s,     u"enrol"_s,    u"equip"_s,   u"excel"_s,     u"expel"_s,    u"extol"_s,
-        u"format"_s,   u"handicap"_s, u"incur"_s,   u"infer"_s,     u"kidnap"_s,   u"occur"_s,
-        u"omit"_s,     u"outfit"_s,   u"patrol"_s,  u"permit"_s,    u"prefer"_s,   u"program"_s,
-        u"propel"_s,   u"rebut"_s,    u"recur"_s,   u"refer"_s,     u"refit"_s,    u"reformat"_s,
-        u"regret"_s,   u"remit"_s,    u"repel"_s,   u"reprogram"_s, u"retrofit"_s, u"submit"_s,
-        u"transfer"_s, u"transmit"_s, u"unclip"_s,  u"unpin"_s,     u"unplug"_s,   u"unwrap"_s,
-        u"rewrap"_s,   u"unzip"_s,    u"zigzag"_s,
+        u"abet"_s,     u"acquit"_s,   u"admit"_s,    u"allot"_s,  u"commit"_s,    u"compel"_s,
+        u"concur"_s,   u"confer"_s,   u"control"_s,  u"debug"_s,  u"defer"_s,     u"deter"_s,
+        u"embed"_s,    u"emit"_s,     u"enrol"_s,    u"equip"_s,  u"excel"_s,     u"expel"_s,
+        u"extol"_s,    u"format"_s,   u"handicap"_s, u"incur"_s,  u"infer"_s,     u"kidnap"_s,
+        u"occur"_s,    u"omit"_s,     u"outfit"_s,   u"patrol"_s, u"permit"_s,    u"prefer"_s,
+        u"program"_s,  u"propel"_s,   u"rebut"_s,    u"recur"_s,  u"refer"_s,     u"refit"_s,
+        u"reformat"_s, u"regret"_s,   u"remit"_s,    u"repel"_s,  u"reprogram"_s, u"retrofit"_s,
+        u"submit"_s,   u"transfer"_s, u"transmit"_s, u"unclip"_s, u"unpin"_s,     u"unplug"_s,
+        u"unwrap"_s,   u"rewrap"_s,   u"unzip"_s,    u"zigzag"_s,
     };
     return verbs;
 }

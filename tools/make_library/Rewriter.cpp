@@ -110,6 +110,10 @@ public:
     }
 
     QString Run();
+    // Whether the rewriting had to decide whether a word after "and", "or"
+    // or a comma in the main clause is one of its verbs ("and record
+    // results", "and repair work").
+    bool Guessed() const { return m_bGuessed; }
 
 private:
     void Inflect(size_t i)
@@ -231,6 +235,7 @@ private:
     std::vector<Token> m_tokens;
     EVerbForm m_form;
     const CVerbLexicon& m_lexicon;
+    bool m_bGuessed = false;
 };
 
 bool CStatementRewriter::ReadsAsVerb(size_t i, bool bUnambiguousOnly) const
@@ -441,6 +446,9 @@ void CStatementRewriter::RewriteCoordinatedVerbs(size_t i)
             v = i + 1;
         if ((bAfterCoordinator || bAfterComma) && IsVerbAt(v))
         {
+            // Whether a later verb joins the main verbs is a guess from here on.
+            if (state == EState::Main)
+                m_bGuessed = true;
             bool bRewrite = false;
             if (bAfterComma)
             {
@@ -779,7 +787,12 @@ bool SpeaksOfWorkerAsThey(const QString& strText)
                        [&strText](const auto& phrase) { return strText.contains(phrase.first); });
 }
 
-QString RewriteStatement(const QString& strStatement, EVerbForm form, const CVerbLexicon& lexicon)
+QString RewriteStatement(const QString& strStatement, EVerbForm form, const CVerbLexicon& lexicon,
+                         bool* pbGuessed)
 {
-    return WithoutWorkersPronoun(CStatementRewriter(strStatement, form, lexicon).Run());
+    CStatementRewriter rewriter(strStatement, form, lexicon);
+    const QString strText = WithoutWorkersPronoun(rewriter.Run());
+    if (pbGuessed)
+        *pbGuessed = rewriter.Guessed();
+    return strText;
 }

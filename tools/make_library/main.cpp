@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -48,6 +49,8 @@ constexpr int kMinActivitySkills = 8;
 constexpr int kMaxWordsInSentence = 7;
 // What every profession offers at the least.
 constexpr qsizetype kMinDuties = 10;
+// Enough duties for a real choice; past it, only bullets that read sure.
+constexpr qsizetype kFullDuties = 12;
 constexpr qsizetype kMinSkills = 10;
 // Enough activities for every objective and summary pattern.
 constexpr qsizetype kMinActivities = 6;
@@ -66,17 +69,45 @@ QString WithFinalStop(QString strText)
     return strText;
 }
 
-// Résumé bullets from the task statements, in their order (core tasks first).
-QStringList ExperienceItems(const Onet::Occupation& occupation, const CVerbLexicon& lexicon)
+// Appends the texts of more that list lacks until it holds nWanted.
+void AppendUntil(QStringList& list, const QStringList& more, qsizetype nWanted)
+{
+    for (const QString& strText : more)
+    {
+        if (list.size() >= nWanted)
+            return;
+        if (!list.contains(strText))
+            list.append(strText);
+    }
+}
+
+// Résumé bullets from the task statements, in their order (core tasks
+// first). A bullet whose later verbs the rewriting had to guess at ("and
+// record results": a verb or a noun?) comes only where the others are fewer
+// than kFullDuties: the tense of such a verb is wrong now and then, and a
+// job seeker is better served by fewer bullets that read right.
+// With activities, only the tasks that share one of them: a profession
+// borrows from its relatives only the kind of work it does itself (not a
+// glazier's "Fastened glass panes" for a rebar worker).
+QStringList ExperienceItems(const Onet::Occupation& occupation, const CVerbLexicon& lexicon,
+                            const QSet<QString>* pActivities = nullptr)
 {
     QStringList items;
+    QStringList guessed;
     for (const Onet::Task& task : occupation.tasks)
     {
+        if (pActivities && std::none_of(task.dwaIds.begin(), task.dwaIds.end(),
+                                        [pActivities](const QString& strDwa)
+                                        { return pActivities->contains(strDwa); }))
+            continue;
+        bool bGuessed = false;
         const QString strItem =
-            WithFinalStop(RewriteStatement(task.strText, EVerbForm::Past, lexicon));
-        if (!items.contains(strItem))
-            items.append(strItem);
+            WithFinalStop(RewriteStatement(task.strText, EVerbForm::Past, lexicon, &bGuessed));
+        QStringList& list = bGuessed ? guessed : items;
+        if (!list.contains(strItem))
+            list.append(strItem);
     }
+    AppendUntil(items, guessed, kFullDuties);
     return items;
 }
 
@@ -164,18 +195,6 @@ QStringList WithoutContainedPhrases(const QStringList& phrases)
     return kept;
 }
 
-// Appends the texts of more that list lacks until it holds nWanted.
-void AppendUntil(QStringList& list, const QStringList& more, qsizetype nWanted)
-{
-    for (const QString& strText : more)
-    {
-        if (list.size() >= nWanted)
-            return;
-        if (!list.contains(strText))
-            list.append(strText);
-    }
-}
-
 // A profession whose own data gives too few duties or activities borrows
 // from its closest occupations (see ClosestOccupations) until it has enough;
 // nActivitiesForSkills is how many activities its skills need beyond its
@@ -188,9 +207,13 @@ void TopUpFromRelatives(const Onet::Database& database, const Onet::Occupation& 
     const qsizetype nActivities = std::max(kMinActivities, nActivitiesForSkills);
     if (duties.size() >= kMinDuties && activities.size() >= nActivities)
         return;
+    QSet<QString> ownActivities;
+    for (const Onet::Task& task : occupation.tasks)
+        for (const QString& strDwa : task.dwaIds)
+            ownActivities.insert(strDwa);
     for (const Onet::Occupation* pRelative : ClosestOccupations(database, occupation))
     {
-        AppendUntil(duties, ExperienceItems(*pRelative, lexicon), kMinDuties);
+        AppendUntil(duties, ExperienceItems(*pRelative, lexicon, &ownActivities), kMinDuties);
         AppendUntil(activities, skills.ActivityPhrases(*pRelative), nActivities);
     }
 }
