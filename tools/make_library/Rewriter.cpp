@@ -111,7 +111,7 @@ public:
 
     QString Run();
     // Whether the rewriting had to decide whether a word after "and", "or"
-    // or a comma in the main clause is one of its verbs ("and record
+    // or a comma is a verb, and one of the bullet's own ("and record
     // results", "and repair work").
     bool Guessed() const { return m_bGuessed; }
 
@@ -446,9 +446,8 @@ void CStatementRewriter::RewriteCoordinatedVerbs(size_t i)
             v = i + 1;
         if ((bAfterCoordinator || bAfterComma) && IsVerbAt(v))
         {
-            // Whether a later verb joins the main verbs is a guess from here on.
-            if (state == EState::Main)
-                m_bGuessed = true;
+            // Whether the word is a verb, and whose, is a guess from here on.
+            m_bGuessed = true;
             bool bRewrite = false;
             if (bAfterComma)
             {
@@ -739,6 +738,7 @@ const std::pair<QString, QString> kWorkersPronoun[] = {
     {u"their field"_s, u"the field"_s},
     {u"their department"_s, u"the department"_s},
     {u"represent their employers"_s, u"represent employers"_s},
+    {u"their parties in negotiations"_s, u"the party in negotiations"_s},
 };
 
 std::vector<StatementWord> SplitStatementWords(const QString& strText)

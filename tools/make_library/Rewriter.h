@@ -104,7 +104,7 @@ bool SpeaksOfWorkerAsThey(const QString& strText);
 // dropped; the first letter is made a capital. "Their" that stands for the
 // worker goes (see WithoutWorkersPronoun).
 // pbGuessed, when given, tells whether a word after "and", "or" or a comma
-// in the main clause could be read as a verb or not ("and record results"),
-// so that the rewriting of it is a guess.
+// could be read as a verb or not ("and record results"), so that the
+// rewriting of it is a guess.
 QString RewriteStatement(const QString& strStatement, EVerbForm form, const CVerbLexicon& lexicon,
                          bool* pbGuessed = nullptr);
