@@ -226,12 +226,12 @@ const std::vector<Pattern>& ObjectivePatterns()
         },
         [](const CWords& w)
         {
-            // "skill in servicing vehicles to maintain functionality to a
-            // maintenance department" would blur where the skill goes.
-            if (!w.HasActs(2) || w.Act(1).contains(u" to "))
+            // The workplace comes after the role: "skill in referring patients
+            // to a hospital or clinic" would say where the patients go.
+            if (!w.HasActs(2))
                 return QString();
-            return u"To contribute %1 and practical skill in %2 to %3 as %4."_s.arg(
-                w.Noun(2), w.Act(1), w.Workplace(0), w.AName());
+            return u"To contribute %1 and practical skill in %2 as %3 with %4."_s.arg(
+                w.Noun(2), w.Act(1), w.AName(), w.Workplace(0));
         },
         [](const CWords& w)
         {
