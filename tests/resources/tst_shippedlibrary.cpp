@@ -331,6 +331,9 @@ void TestShippedLibrary::generatorCheckRefusesPlantedItems_data()
     QTest::newRow("past verb after 'to'")
         << u"Experience"_s << u"Portrayed roles to entertain, inform, or instructed audiences."_s
         << true;
+    QTest::newRow("past partner of an infinitive")
+        << u"Experience"_s << u"Prescribed therapeutic procedures to correct or conserved vision."_s
+        << true;
     QTest::newRow("noun list") << u"Experience"_s
                                << u"Compiled information from flight plans, pilot reports, "
                                   u"radar, or observations."_s

@@ -57,6 +57,8 @@ public:
         for (size_t i = 0; i < m_words.size(); ++i)
             if (std::optional<TenseSlip> slip = MixedSeries(i))
                 return slip;
+        if (std::optional<TenseSlip> slip = PastPartnerAfterTo())
+            return slip;
         return BaseInChain();
     }
 
@@ -169,6 +171,24 @@ private:
                        m_vocabulary.IsSameInPast(strLower);
             }
         return false;
+    }
+    // "to correct or conserved vision": the partner of an infinitive is a
+    // base form too.
+    std::optional<TenseSlip> PastPartnerAfterTo() const
+    {
+        for (size_t i = 0; i + 3 < m_words.size(); ++i)
+        {
+            const size_t v = i + 1;
+            // ("prepared to order or kept warm": "to order" is no infinitive.)
+            const bool bAfterParticiple = i > 0 && m_words[i - 1].strLower.endsWith(u"ed");
+            if (m_words[i].strLower == u"to" && !bAfterParticiple &&
+                IsBare(m_words[v], QString()) &&
+                (IsBaseOnly(v) || m_vocabulary.IsSameInPast(m_words[v].strLower)) &&
+                IsCoordinator(m_words[v + 1]) && m_words[v + 2].strLead.isEmpty() &&
+                IsPastOnly(v + 2))
+                return TenseSlip{static_cast<qsizetype>(v + 2), false};
+        }
+        return {};
     }
     // Whether the base form at v reads as a verb with its object here: its
     // object opens with an article or a pronoun ("perform the", "ensure
