@@ -210,7 +210,7 @@ void TestShippedLibrary::objectivesAndSummariesReadWhole()
     QVERIFY(reader.GetProfessions(professions));
     const QRegularExpression dangling(
         uR"(\b(of|to|for|in|on|at|by|with|from|and|or|related|between|the|a|an|into|about|)"
-        uR"(including|in order)( and a reputation|, and a reputation|\. [A-Z]| will be put|, [a-z]+ing ))"_s);
+        uR"(including|in order|accordance)( and a reputation|, and a reputation|\. [A-Z]| will be put|, [a-z]+ing ))"_s);
     const QRegularExpression activityHead(uR"(\b[a-z]+ing [a-z]+ [a-z]+\b)"_s);
     const QRegularExpression activityVerb(uR"((?:\bin|\bat|\band|,) ([a-z]{3,}ing)\b)"_s);
     for (const QString& strProfession : professions)

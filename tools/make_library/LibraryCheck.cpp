@@ -29,7 +29,7 @@ bool EndsOnOpenWord(const QString& strItem)
         u"of"_s,   u"to"_s,   u"for"_s,  u"in"_s,   u"on"_s,      u"at"_s,
         u"by"_s,   u"with"_s, u"from"_s, u"and"_s,  u"or"_s,      u"related"_s,
         u"the"_s,  u"a"_s,    u"an"_s,   u"into"_s, u"between"_s, u"including"_s,
-        u"than"_s, u"as"_s,   u"that"_s, u"such"_s, u"about"_s};
+        u"than"_s, u"as"_s,   u"that"_s, u"such"_s, u"about"_s,   u"accordance"_s};
     QString strText = strItem.trimmed();
     while (!strText.isEmpty() && (strText.endsWith(u'.') || strText.endsWith(u',')))
         strText.chop(1);

@@ -415,6 +415,51 @@ QString WithoutForeignAlternatives(const QString& strTitle, const QString& strTa
     return match.captured(1) + u' ' + (bFirstElsewhere ? strFirst : strSecond) + u' ' + strNoun +
            match.captured(5);
 }
+
+// The activity's title without an example that the occupation never names:
+// an embalmer's "Transport biological or other medical materials" becomes
+// "Transport medical materials", a roofer's "Cut carpet, vinyl or other
+// flexible materials" becomes "Cut flexible materials". Where only a bare
+// generic noun would be left ("Sew articles") the activity says too little
+// to be claimed, and the result is empty.
+QString WithoutForeignExample(const QString& strTitle, const QString& strOccupationWords)
+{
+    static const QString kOrOther = u" or other "_s;
+    const qsizetype nAt = strTitle.indexOf(kOrOther);
+    if (nAt < 0)
+        return strTitle;
+    static const QSet<QString> kBoundaries = {
+        u"of"_s, u"to"_s, u"into"_s, u"onto"_s, u"for"_s, u"in"_s, u"on"_s,  u"with"_s, u"from"_s,
+        u"at"_s, u"by"_s, u"the"_s,  u"a"_s,    u"an"_s,  u"or"_s, u"and"_s, u"about"_s};
+    QStringList head = strTitle.left(nAt).split(u' ');
+    qsizetype nStart = head.size();
+    // The verb after "to" stays ("to identify contamination or other
+    // problems" -> "to identify problems"); a word there that a comma ends
+    // is the first of a list ("to courtrooms, prisons, or other facilities").
+    const auto verbAfterTo = [&head](qsizetype nWord)
+    { return nWord > 1 && head.at(nWord - 1) == u"to" && !head.at(nWord).endsWith(u','); };
+    while (nStart > 1 && !kBoundaries.contains(head.at(nStart - 1)) && !verbAfterTo(nStart - 1))
+        --nStart;
+    const QStringList example = head.mid(nStart);
+    const bool bNamed = std::any_of(example.begin(), example.end(),
+                                    [&strOccupationWords](QString strWord)
+                                    {
+                                        strWord.remove(u',');
+                                        return strWord.size() > 3 && strOccupationWords.contains(
+                                                                         strWord.toLower().left(5));
+                                    });
+    if (example.isEmpty() || bNamed)
+        return strTitle;
+    QString strRest = strTitle.mid(nAt + kOrOther.size());
+    if (strRest.startsWith(u"types of "_s))
+        strRest.remove(0, 9);
+    static const QSet<QString> kBareNouns = {u"articles."_s, u"resources."_s, u"items."_s,
+                                             u"work."_s, u"things."_s};
+    if (kBareNouns.contains(strRest))
+        return {};
+    head.resize(nStart);
+    return head.join(u' ') + u' ' + strRest;
+}
 } // namespace
 
 QStringList CSkillsMaker::ActivityPhrases(const Onet::Occupation& occupation) const
@@ -446,13 +491,15 @@ QStringList CSkillsMaker::ActivityPhrases(const Onet::Occupation& occupation) co
                          return a.second.second < b.second.second;
                      });
 
+    const QString strOccupationWords = strAllTasks + occupation.strTitle.toLower();
     static const QRegularExpression orWord(u"\\bor\\b"_s);
     QStringList phrases;
     for (const auto& [strDwa, rank] : ranked)
     {
         // An activity that one task alone stands for claims no more than
         // that task says.
-        const QString strDwaTitle = m_database.dwaTitles.value(strDwa);
+        const QString strDwaTitle =
+            WithoutForeignExample(m_database.dwaTitles.value(strDwa), strOccupationWords);
         const QString strTitle =
             rank.first == 1
                 ? WithoutForeignAlternatives(strDwaTitle, taskWords.value(strDwa), strAllTasks)

@@ -214,7 +214,19 @@ void TopUpFromRelatives(const Onet::Database& database, const Onet::Occupation& 
     for (const Onet::Occupation* pRelative : ClosestOccupations(database, occupation))
     {
         AppendUntil(duties, ExperienceItems(*pRelative, lexicon, &ownActivities), kMinDuties);
-        AppendUntil(activities, skills.ActivityPhrases(*pRelative), nActivities);
+        // A borrowed activity that says more or less than one the
+        // profession has would claim the same skill twice.
+        QStringList borrowed = skills.ActivityPhrases(*pRelative);
+        borrowed.removeIf(
+            [&activities](const QString& strPhrase)
+            {
+                return std::any_of(activities.begin(), activities.end(),
+                                   [&strPhrase](const QString& strOwn) {
+                                       return SaysMore(strOwn, strPhrase) ||
+                                              SaysMore(strPhrase, strOwn);
+                                   });
+            });
+        AppendUntil(activities, borrowed, nActivities);
     }
 }
 
