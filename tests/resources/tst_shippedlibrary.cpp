@@ -178,7 +178,7 @@ void TestShippedLibrary::attributionSurvivesAProgramSave()
 }
 
 // School names as a résumé writes them: periods after initials and "St.",
-// no branch number of the directory, no word cut short.
+// no branch number of the directory, no word cut short, no company form.
 void TestShippedLibrary::schoolNamesAreTidy()
 {
     CXmlProfessionsReader reader;
@@ -186,7 +186,7 @@ void TestShippedLibrary::schoolNamesAreTidy()
     QStringList schools;
     QVERIFY(reader.GetSchools(schools));
     const QRegularExpression untidy(
-        uR"((^|[ -])St [A-Z]|(?<!&)(^| )[A-WZ] [A-Z]| [0-9]+$| Med$)"_s);
+        uR"((^|[ -])St [A-Z]|(?<!&)(^| )[A-WZ] [A-Z]| [0-9]+$| Med$| (Inc|LLC)\b)"_s);
     for (const QString& strSchool : schools)
         QVERIFY2(!untidy.match(strSchool).hasMatch(), qPrintable(strSchool));
     // Where a period would be a guess, the name stays as the school writes it.

@@ -71,8 +71,8 @@ bool Onet::Load(const QString& strFolder, Database& database, QString& strError)
         if (it == byCode.end())
             continue;
         const int nId = row[1].toInt();
-        it->second.tasks.push_back(
-            Task{nId, row[2], row[3] == u"Core", row.value(4).toInt(), dwasOfTask.value(nId)});
+        it->second.tasks.push_back(Task{nId, row[2], row[3] == u"Core", row[3] == u"Supplemental",
+                                        row.value(4).toInt(), dwasOfTask.value(nId)});
     }
     for (auto& [strCode, occupation] : byCode)
         std::stable_sort(occupation.tasks.begin(), occupation.tasks.end(),

@@ -14,9 +14,10 @@ struct Task
 {
     int nId = 0;
     QString strText;
-    bool bCore = false;  // "Core" tasks come before "Supplemental" and unrated ones
-    int nIncumbents = 0; // how many incumbents reported the task
-    QStringList dwaIds;  // the detailed work activities the task belongs to
+    bool bCore = false;         // "Core" tasks come before "Supplemental" and unrated ones
+    bool bSupplemental = false; // rated as less relevant to the occupation
+    int nIncumbents = 0;        // how many incumbents reported the task
+    QStringList dwaIds;         // the detailed work activities the task belongs to
 };
 
 struct Technology

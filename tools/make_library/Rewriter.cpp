@@ -663,7 +663,8 @@ CVerbLexicon::CVerbLexicon(const Onet::Database& database)
           u"reconcile"_s,  u"undock"_s,     u"tack"_s,       u"dilute"_s,   u"uncover"_s,
           u"fertilize"_s,  u"achieve"_s,    u"accomplish"_s, u"retain"_s,   u"sustain"_s,
           u"satisfy"_s,    u"purify"_s,     u"certify"_s,    u"maximize"_s, u"minimize"_s,
-          u"reevaluate"_s, u"counteract"_s, u"decrypt"_s})
+          u"reevaluate"_s, u"counteract"_s, u"decrypt"_s,    u"wait"_s,     u"retouch"_s,
+          u"petition"_s,   u"unwrap"_s,     u"vibrate"_s})
         m_verbs.insert(strVerb);
     // A statement that opens with a past tense ("Inspected printed materials")
     // does not make it a verb of its own.
@@ -762,9 +763,19 @@ std::vector<StatementWord> SplitStatementWords(const QString& strText)
     return words;
 }
 
+// The activity titles drop an article that a sentence needs: "Research
+// topics in area of expertise".
+const std::pair<QString, QString> kBareAreas[] = {
+    {u"in area of expertise"_s, u"in the field"_s},
+    {u"in area of specialization"_s, u"in the specialty"_s},
+    {u"in area of interest"_s, u"in an area of interest"_s},
+};
+
 QString WithoutWorkersPronoun(QString strText)
 {
     for (const auto& [strPhrase, strPlain] : kWorkersPronoun)
+        strText.replace(strPhrase, strPlain);
+    for (const auto& [strPhrase, strPlain] : kBareAreas)
         strText.replace(strPhrase, strPlain);
     // "Act as advisers to student organizations": the workers are many, the
     // writer is one.

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 
@@ -608,6 +609,17 @@ QString SharedLists::TidySchoolName(const QString& strName)
         if (bSaint || IsInitial(words, i))
             words[i] += u'.';
     }
+    // A company form ("Inc", "LLC") is the owner's, not the school's:
+    // "Refrigeration School Inc", "Triangle Tech Inc-Bethlehem".
+    static const QRegularExpression companyForm(u"^(Inc|LLC|Corp|Ltd)\\.?(-.*)?$"_s);
+    for (qsizetype i = words.size() - 1; i > 0; --i)
+        if (const QRegularExpressionMatch match = companyForm.match(words[i]); match.hasMatch())
+        {
+            if (words[i - 1].endsWith(u','))
+                words[i - 1].chop(1);
+            words[i - 1] += match.captured(2);
+            words.removeAt(i);
+        }
     // The directory cuts "Medicine" short in a few names.
     if (words.size() > 1 && words.last() == u"Med")
         words.last() = u"Medicine"_s;

@@ -462,14 +462,16 @@ QString WithoutForeignExample(const QString& strTitle, const QString& strOccupat
 }
 } // namespace
 
-QStringList CSkillsMaker::ActivityPhrases(const Onet::Occupation& occupation) const
+QStringList CSkillsMaker::ActivityPhrases(const Onet::Occupation& occupation,
+                                          bool bCentralOnly) const
 {
     // Each activity counts the tasks that belong to it; ties keep the order
     // of the first task (core tasks come first), and the words of its tasks
     // say which of its title's alternatives the work involves.
     std::map<QString, std::pair<int, int>> counts; // DWA ID -> (tasks, first task index)
-    QHash<QString, QString> taskWords;             // DWA ID -> its tasks, in lower case
-    QString strAllTasks;                           // all of them, in lower case
+    QSet<QString> central;             // DWA IDs that a task not rated supplemental belongs to
+    QHash<QString, QString> taskWords; // DWA ID -> its tasks, in lower case
+    QString strAllTasks;               // all of them, in lower case
     int nIndex = 0;
     for (const Onet::Task& task : occupation.tasks)
     {
@@ -479,13 +481,17 @@ QStringList CSkillsMaker::ActivityPhrases(const Onet::Occupation& occupation) co
             auto [it, bInserted] = counts.try_emplace(strDwa, 0, nIndex);
             ++it->second.first;
             taskWords[strDwa] += task.strText.toLower() + u' ';
+            if (!task.bSupplemental)
+                central.insert(strDwa);
         }
         ++nIndex;
     }
     std::vector<std::pair<QString, std::pair<int, int>>> ranked(counts.begin(), counts.end());
     std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto& a, const auto& b)
+                     [&central](const auto& a, const auto& b)
                      {
+                         if (central.contains(a.first) != central.contains(b.first))
+                             return central.contains(a.first);
                          if (a.second.first != b.second.first)
                              return a.second.first > b.second.first;
                          return a.second.second < b.second.second;
@@ -496,6 +502,8 @@ QStringList CSkillsMaker::ActivityPhrases(const Onet::Occupation& occupation) co
     QStringList phrases;
     for (const auto& [strDwa, rank] : ranked)
     {
+        if (bCentralOnly && !central.contains(strDwa))
+            continue;
         // An activity that one task alone stands for claims no more than
         // that task says.
         const QString strDwaTitle =

@@ -17,9 +17,14 @@ public:
 
     // One line per kind of technology, hot technologies only, most asked for first.
     QStringList TechnologyLines(const Onet::Occupation& occupation) const;
-    // The occupation's work activities as gerund phrases, those that most of
-    // its tasks belong to first.
-    QStringList ActivityPhrases(const Onet::Occupation& occupation) const;
+    // The occupation's work activities as gerund phrases: those that a task
+    // rated more than supplemental belongs to first, then those that most of
+    // its tasks belong to. With bCentralOnly, an activity that only
+    // supplemental tasks belong to is left out: a restaurant host's
+    // "Perform human resources activities", claimed by "Prepare staff work
+    // schedules", is no headline for the job.
+    QStringList ActivityPhrases(const Onet::Occupation& occupation,
+                                bool bCentralOnly = false) const;
     // The products named in the technology lines, most asked for first
     // ("Microsoft Excel", "Epic"), for the sentences of the summaries.
     QStringList KeyProducts(const Onet::Occupation& occupation, int nMax) const;

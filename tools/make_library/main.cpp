@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <cstdio>
@@ -288,8 +289,13 @@ QString DutiesPhrase(const Onet::Occupation& occupation, const CVerbLexicon& lex
     const QString strVerb = strFirst.section(u' ', 0, 0).remove(u',').toLower();
     // "Direct and may participate in ...": a duty that only some do; a
     // helper's "performing duties requiring less skill" undersells the writer.
+    // A definition that marks the job off from others ("in establishments
+    // other than financial institutions", "real estate, exclusively,") says
+    // nothing about the writer; "languages other than English" is the work.
+    static const QRegularExpression markedOff(
+        uR"(, exclusively,|, except | other than (?!English))"_s);
     if (!lexicon.IsVerb(strVerb) || strFirst.size() > 150 || strFirst.contains(u" may ") ||
-        strFirst.contains(u"less skill"))
+        strFirst.contains(u"less skill") || markedOff.match(strFirst).hasMatch())
         return {};
     QString strPhrase = RewriteStatement(strFirst, EVerbForm::Gerund, lexicon);
     if (strPhrase.endsWith(u'.'))
@@ -410,7 +416,8 @@ int main(int argc, char* argv[])
         facts.strName = profession.strName;
         facts.nJobZone = occupation.nJobZone;
         facts.styles = qualities.DistinctiveStyles(occupation, 6);
-        AddShortActivities(activities, facts.activities);
+        AddShortActivities(WithoutContainedPhrases(skills.ActivityPhrases(occupation, true)),
+                           facts.activities);
         // Sentences name each activity twice at the most: a profession with
         // few activities that read whole borrows more from its relatives.
         if (facts.activities.size() < kMinActivities)
@@ -418,8 +425,12 @@ int main(int argc, char* argv[])
             {
                 if (facts.activities.size() >= kMinActivities)
                     break;
-                AddShortActivities(skills.ActivityPhrases(*pRelative), facts.activities);
+                AddShortActivities(skills.ActivityPhrases(*pRelative, true), facts.activities);
             }
+        // Where few are left, the profession's own minor activities come
+        // after them, as the sentences may need a few more than the minimum.
+        if (facts.activities.size() < kMinActivities + 2)
+            AddShortActivities(activities, facts.activities);
         if (SoftwareIsCentral(occupation))
             facts.products = skills.KeyProducts(occupation, 3);
         facts.strDuties = DutiesPhrase(occupation, lexicon);
