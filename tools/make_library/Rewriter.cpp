@@ -664,7 +664,7 @@ CVerbLexicon::CVerbLexicon(const Onet::Database& database)
           u"fertilize"_s,  u"achieve"_s,    u"accomplish"_s, u"retain"_s,   u"sustain"_s,
           u"satisfy"_s,    u"purify"_s,     u"certify"_s,    u"maximize"_s, u"minimize"_s,
           u"reevaluate"_s, u"counteract"_s, u"decrypt"_s,    u"wait"_s,     u"retouch"_s,
-          u"petition"_s,   u"unwrap"_s,     u"vibrate"_s})
+          u"petition"_s,   u"unwrap"_s,     u"vibrate"_s,    u"crush"_s})
         m_verbs.insert(strVerb);
     // A statement that opens with a past tense ("Inspected printed materials")
     // does not make it a verb of its own.
