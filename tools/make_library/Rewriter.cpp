@@ -656,6 +656,9 @@ CVerbLexicon::CVerbLexicon(const Onet::Database& database)
             }
         }
     }
+    // Compounds that the texts never put after an article: "first aid or
+    // rescue assistance".
+    m_nounPhrases.insert(u"rescue assistance"_s);
     // Verbs that the statements use only in the middle of a sentence.
     for (const QString& strVerb :
          {u"reassure"_s,   u"exchange"_s,   u"publish"_s,    u"submit"_s,   u"notify"_s,
