@@ -24,6 +24,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QUndoStack>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -173,6 +174,7 @@ void CMainFrame::OnPrint()
 void CMainFrame::CreateMenus()
 {
     CreateFileMenu();
+    CreateEditMenu();
 
     QMenu* pView = menuBar()->addMenu(LoadText(EText::MenuView));
     for (const int nCommand : {int(ID_VIEW_TOOLBAR), int(ID_VIEW_STATUS_BAR)})
@@ -201,6 +203,25 @@ void CMainFrame::CreateMenus()
     QMenu* pHelp = menuBar()->addMenu(LoadText(EText::MenuHelp));
     for (const int nCommand : {ID_HELP_HOW_TO_USE, ID_HELP_CONTRIBUTE, ID_APP_ABOUT})
         pHelp->addAction(m_commands[nCommand]);
+}
+
+// Undo and redo of the résumé's history, each named after its step ("Undo
+// Add Item"). Ctrl+Z undoes; Ctrl+Shift+Z and Ctrl+Y redo. In a text field
+// the field's own undo comes first, as everywhere.
+void CMainFrame::CreateEditMenu()
+{
+    QMenu* pEdit = menuBar()->addMenu(LoadText(EText::EditMenu));
+    pEdit->setObjectName(u"editMenu"_s);
+    QUndoStack* pStack = m_pView->GetUndoStack();
+    QAction* pUndo = pStack->createUndoAction(this, LoadText(EText::UndoPrefix));
+    pUndo->setObjectName(u"undoCommand"_s);
+    pUndo->setShortcuts(QKeySequence::Undo);
+    QAction* pRedo = pStack->createRedoAction(this, LoadText(EText::RedoPrefix));
+    pRedo->setObjectName(u"redoCommand"_s);
+    pRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    pEdit->addAction(pUndo);
+    pEdit->addAction(pRedo);
 }
 
 void CMainFrame::CreateFileMenu()

@@ -55,6 +55,7 @@ private:
     QAction* AddCommand(int nCommand, void (CMainFrame::*pHandler)());
     void CreateMenus();
     void CreateFileMenu();
+    void CreateEditMenu();
     void CreateOutputCommands();
     void CreateLinksMenu();
     void CreateLooks();

@@ -2,6 +2,8 @@
 
 #include "document/VitaforgeDoc.h"
 #include "editor/ListPairButton.h"
+#include "editor/OwnWordsBox.h"
+#include "editor/OwnWordsLibrary.h"
 #include "editor/TitleRow.h"
 #include "editor/controls/OLEDragAndDropListBox.h"
 #include "product/Strings.h"
@@ -10,6 +12,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QStyle>
 #include <QToolButton>
 
@@ -43,6 +47,7 @@ void CListBuilderPage::CreateControls(bool bOneItemOnly)
 
     CreateLists(bOneItemOnly);
     CreateButtons();
+    m_pOwnWords = new COwnWordsBox(this);
     // Tab follows the way an item takes: title, suggestions, the buttons
     // that move between the lists, the chosen items, their order buttons.
     setTabOrder(m_pTitleCombo, m_pSuggestions);
@@ -51,6 +56,7 @@ void CListBuilderPage::CreateControls(bool bOneItemOnly)
     setTabOrder(m_pRemoveButton, m_pChosen);
     setTabOrder(m_pChosen, m_pUpButton);
     setTabOrder(m_pUpButton, m_pDownButton);
+    setTabOrder(m_pDownButton, m_pOwnWords);
     WirePair(bOneItemOnly);
 }
 
@@ -63,6 +69,7 @@ void CListBuilderPage::CreateLists(bool bOneItemOnly)
     m_pChosen = new COLEDragAndDropListBox(this);
     m_pChosen->setObjectName(u"chosenList"_s);
     m_pChosen->SetSingleItem(bOneItemOnly);
+    m_pChosen->setContextMenuPolicy(Qt::CustomContextMenu);
     for (COLEDragAndDropListBox* pList : {m_pSuggestions, m_pChosen})
         pList->installEventFilter(this);
 }
@@ -90,44 +97,109 @@ void CListBuilderPage::WirePair(bool bOneItemOnly)
     m_pair.m_pTitleCombo = m_pTitleCombo;
     m_pair.m_pSuggestionsLabel = m_pSuggestionsLabel;
     m_pair.m_pChosenLabel = m_pChosenLabel;
+    m_pair.m_pOwnWords = m_pOwnWords;
     m_pair.m_bOneItemOnly = bOneItemOnly;
     m_pair.m_bShowTitle = true;
 }
 
 void CListBuilderPage::Connect()
 {
-    const auto modifiedAfter = [this](void (CSuggestionListPair::*pMove)())
+    const auto changeBy = [this](void (CSuggestionListPair::*pMove)(), EText step)
     {
-        return [this, pMove]
+        return [this, pMove, step]
         {
             (m_pair.*pMove)();
             UpdateButtons();
-            SetModified();
+            CommitChange(step);
         };
     };
     connect(m_pAddButton, &QToolButton::clicked, this,
-            modifiedAfter(&CSuggestionListPair::AddSelected));
+            changeBy(&CSuggestionListPair::AddSelected, EText::StepAddItem));
     connect(m_pRemoveButton, &QToolButton::clicked, this,
-            modifiedAfter(&CSuggestionListPair::RemoveSelected));
-    connect(m_pUpButton, &QToolButton::clicked, this, modifiedAfter(&CSuggestionListPair::MoveUp));
+            changeBy(&CSuggestionListPair::RemoveSelected, EText::StepRemoveItem));
+    connect(m_pUpButton, &QToolButton::clicked, this,
+            changeBy(&CSuggestionListPair::MoveUp, EText::StepMoveItem));
     connect(m_pDownButton, &QToolButton::clicked, this,
-            modifiedAfter(&CSuggestionListPair::MoveDown));
+            changeBy(&CSuggestionListPair::MoveDown, EText::StepMoveItem));
     connect(m_pSuggestions, &QListWidget::itemDoubleClicked, this,
-            modifiedAfter(&CSuggestionListPair::AddSelected));
+            changeBy(&CSuggestionListPair::AddSelected, EText::StepAddItem));
     connect(m_pChosen, &QListWidget::itemDoubleClicked, this,
-            modifiedAfter(&CSuggestionListPair::RemoveSelected));
+            changeBy(&CSuggestionListPair::RemoveSelected, EText::StepRemoveItem));
 
     for (COLEDragAndDropListBox* pList : {m_pSuggestions, m_pChosen})
     {
         connect(pList, &QListWidget::itemSelectionChanged, this, &CListBuilderPage::UpdateButtons);
         connect(pList, &COLEDragAndDropListBox::SelectionChangedByDrag, this,
                 &CListBuilderPage::UpdateButtons);
-        connect(pList, &COLEDragAndDropListBox::ItemDropped, this, &CListBuilderPage::SetModified);
+        connect(pList, &COLEDragAndDropListBox::ItemDropped, this,
+                [this] { CommitChange(EText::StepMoveItem); });
     }
-    // Only the user's choices count as changes, not the filling of the box.
-    connect(m_pTitleCombo, &QComboBox::activated, this, &CListBuilderPage::SetModified);
+    connect(m_pChosen, &COLEDragAndDropListBox::ItemEdited, this,
+            [this] { CommitChange(EText::StepEditItem); });
+    connect(m_pChosen, &QWidget::customContextMenuRequested, this,
+            &CListBuilderPage::OnChosenMenuRequested);
+    connect(m_pOwnWords, &COwnWordsBox::AddRequested, this, &CListBuilderPage::OnAddOwnWords);
+    // Only the user's choices count as changes, not the filling of the box;
+    // typing the title is one step until something else changes.
+    connect(m_pTitleCombo, &QComboBox::activated, this,
+            [this] { CommitChange(EText::StepChangeTitle); });
     connect(m_pTitleCombo->lineEdit(), &QLineEdit::textEdited, this,
-            &CListBuilderPage::SetModified);
+            [this] { CommitChange(EText::StepChangeTitle, m_pTitleCombo); });
+}
+
+void CListBuilderPage::OnAddOwnWords()
+{
+    const QString strText = m_pOwnWords->Text();
+    if (strText.isEmpty() || !m_pair.AddOwnItem(strText))
+        return;
+    if (m_pOwnWords->OfferInLibrary() && m_pDoc)
+    {
+        OfferInLibrary(m_pDoc->GetProfession(), GetSectionKey(), strText);
+        m_pDoc->m_suggestions[GetSectionKey()].append(strText);
+    }
+    m_pOwnWords->Clear();
+    UpdateButtons();
+    CommitChange(EText::StepAddItem);
+}
+
+std::unique_ptr<QMenu> CListBuilderPage::ChosenMenu()
+{
+    return m_pair.ChosenMenu(
+        [this](EText step)
+        {
+            UpdateButtons();
+            CommitChange(step);
+        });
+}
+
+void CListBuilderPage::OnChosenMenuRequested(const QPoint& ptWhere)
+{
+    if (QListWidgetItem* pItem = m_pChosen->itemAt(ptWhere))
+        m_pChosen->setCurrentItem(pItem, QItemSelectionModel::ClearAndSelect);
+    ChosenMenu()->exec(m_pChosen->viewport()->mapToGlobal(ptWhere));
+}
+
+CListBuilderPage::CState CListBuilderPage::CaptureState() const
+{
+    return {CurrentTitle(), ReadListBox(m_pSuggestions), ReadListBox(m_pChosen)};
+}
+
+void CListBuilderPage::RestoreState(const CState& state)
+{
+    if (m_pair.m_bShowTitle)
+        m_pTitleCombo->setEditText(state.strTitle);
+    FillListBox(m_pSuggestions, state.suggestions);
+    FillListBox(m_pChosen, state.chosen);
+    m_baseline.Reset(state);
+    UpdateButtons();
+}
+
+void CListBuilderPage::CommitChange(EText step, const void* pMergeKey)
+{
+    m_baseline.Record(
+        m_pUndoStack, LoadText(step), CaptureState(),
+        [this](const CState& state) { RestoreState(state); }, pMergeKey);
+    SetModified();
 }
 
 // The add button follows the suggestions' selection, the other three the
@@ -162,6 +234,7 @@ void CListBuilderPage::Load()
         section == m_pDoc->m_listSections.end() ? QStringList() : section->second.Items,
         m_pTitleCombo, m_pSuggestions, m_pChosen);
     m_bLoaded = true;
+    m_baseline.Reset(CaptureState());
     UpdateButtons();
 }
 
@@ -174,6 +247,8 @@ void CListBuilderPage::RefreshSuggestions()
                         suggestions == m_pDoc->m_suggestions.end() ? QStringList()
                                                                    : suggestions->second,
                         ReadListBox(m_pChosen), m_pTitleCombo, m_pSuggestions, m_pChosen);
+    // The library changed, not the résumé: no step.
+    m_baseline.Reset(CaptureState());
     UpdateButtons();
 }
 
@@ -221,12 +296,19 @@ bool CListBuilderPage::eventFilter(QObject* pWatched, QEvent* pEvent)
 bool CListBuilderPage::HandleListKey(QObject* pWatched, const QKeyEvent& event)
 {
     bool bChanged = false;
+    EText step = EText::StepMoveItem;
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
     {
         if (pWatched == m_pSuggestions && !m_pSuggestions->selectedItems().isEmpty())
+        {
             m_pair.AddSelected();
+            step = EText::StepAddItem;
+        }
         else if (pWatched == m_pChosen && !m_pChosen->selectedItems().isEmpty())
+        {
             m_pair.RemoveSelected();
+            step = EText::StepRemoveItem;
+        }
         // Enter counts as a change whatever it moved, as the button's click
         // does (also an add that a one-item page refused).
         bChanged = true;
@@ -237,13 +319,15 @@ bool CListBuilderPage::HandleListKey(QObject* pWatched, const QKeyEvent& event)
         if (result == CSuggestionListPair::EKeyResult::NotHandled)
             return false;
         bChanged = result == CSuggestionListPair::EKeyResult::Changed;
+        if (event.key() == Qt::Key_Delete)
+            step = EText::StepRemoveItem;
     }
     else
         return false;
     if (bChanged)
     {
         UpdateButtons();
-        SetModified();
+        CommitChange(step);
     }
     return true;
 }

@@ -1,6 +1,8 @@
 #include "editor/SuggestionListPair.h"
 
+#include "editor/OwnWordsBox.h"
 #include "editor/SuggestionPairLayout.h"
+#include "editor/controls/OLEDragAndDropListBox.h"
 #include "product/Strings.h"
 #include "product/UserInterface.h"
 
@@ -8,6 +10,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <algorithm>
 #include <ranges>
 
@@ -104,6 +107,59 @@ void CSuggestionListPair::MoveChosen(int nStep)
     UpdateChosenButtons();
 }
 
+bool CSuggestionListPair::AddOwnItem(const QString& strText)
+{
+    if (m_bOneItemOnly && m_pChosen->count() > 0)
+    {
+        UserInterface().ShowMessage(IDS_ONLY_ONE_ITEM, EMessageIcon::Information);
+        return false;
+    }
+    m_pChosen->addItem(strText);
+    SelectIndex(m_pChosen, m_pChosen->count() - 1);
+    m_pChosen->scrollToBottom();
+    UpdateChosenButtons();
+    return true;
+}
+
+void CSuggestionListPair::EditSelected()
+{
+    const int nIndex = SelectedIndex(m_pChosen);
+    if (nIndex >= 0)
+        m_pChosen->EditItem(nIndex);
+}
+
+std::unique_ptr<QMenu> CSuggestionListPair::ChosenMenu(const std::function<void(EText)>& onChanged)
+{
+    auto pMenu = std::make_unique<QMenu>(m_pChosen);
+    pMenu->setObjectName(QStringLiteral("chosenMenu"));
+    const int nSelected = SelectedIndex(m_pChosen);
+    const auto add = [&](EText text, bool bEnabled, std::function<void()> run)
+    {
+        QAction* pAction = pMenu->addAction(LoadText(text));
+        pAction->setEnabled(bEnabled);
+        QObject::connect(pAction, &QAction::triggered, pMenu.get(), run);
+        return pAction;
+    };
+    add(EText::EditItemCommand, nSelected >= 0, [this] { EditSelected(); })
+        ->setShortcut(QKeySequence(Qt::Key_F2));
+    pMenu->addSeparator();
+    const auto changing = [this, onChanged](void (CSuggestionListPair::*pMove)(), EText step)
+    {
+        return [this, onChanged, pMove, step]
+        {
+            (this->*pMove)();
+            onChanged(step);
+        };
+    };
+    add(EText::MoveUpCommand, nSelected > 0,
+        changing(&CSuggestionListPair::MoveUp, EText::StepMoveItem));
+    add(EText::MoveDownCommand, nSelected >= 0 && nSelected < m_pChosen->count() - 1,
+        changing(&CSuggestionListPair::MoveDown, EText::StepMoveItem));
+    add(EText::RemoveCommand, nSelected >= 0,
+        changing(&CSuggestionListPair::RemoveSelected, EText::StepRemoveItem));
+    return pMenu;
+}
+
 void CSuggestionListPair::UpdateChosenButtons()
 {
     const int nSelected = SelectedIndex(m_pChosen);
@@ -131,6 +187,11 @@ CSuggestionListPair::EKeyResult CSuggestionListPair::HandleChosenKey(const QKeyE
         return run(nSelected >= 0 && nSelected < nCount - 1, &CSuggestionListPair::MoveDown);
     if (modifiers == Qt::NoModifier && event.key() == Qt::Key_Delete)
         return run(nSelected >= 0, &CSuggestionListPair::RemoveSelected);
+    if (modifiers == Qt::NoModifier && event.key() == Qt::Key_F2)
+    {
+        EditSelected();
+        return EKeyResult::Unchanged;
+    }
     return EKeyResult::NotHandled;
 }
 
@@ -145,6 +206,7 @@ void CSuggestionListPair::Layout(int cx, int cy)
     sizes.remove = m_pRemoveButton->size();
     sizes.up = m_pUpButton->size();
     sizes.down = m_pDownButton->size();
+    sizes.nOwnWordsHeight = m_pOwnWords ? m_pOwnWords->height() : 0;
     const CSuggestionPairLayout layout = CSuggestionPairLayout::Compute(cx, cy, sizes);
     if (m_pSuggestionsLabel && m_pChosenLabel)
     {
@@ -157,4 +219,6 @@ void CSuggestionListPair::Layout(int cx, int cy)
     m_pChosen->setGeometry(layout.m_rcChosen);
     m_pUpButton->setGeometry(layout.m_rcUp);
     m_pDownButton->setGeometry(layout.m_rcDown);
+    if (m_pOwnWords)
+        m_pOwnWords->setGeometry(layout.m_rcOwnWords);
 }

@@ -1,6 +1,14 @@
 #pragma once
 
+#include "product/Strings.h"
+
+#include <functional>
+#include <memory>
+
+class COLEDragAndDropListBox;
+class COwnWordsBox;
 class QAbstractButton;
+class QMenu;
 class QComboBox;
 class QKeyEvent;
 class QListWidget;
@@ -32,12 +40,24 @@ struct CSuggestionListPair
     // Move the selected chosen item one place up or down and keep it selected.
     void MoveUp();
     void MoveDown();
+    // Appends a text of the user's own to the chosen list and selects it.
+    // With a one-item list that already holds an item, message 127 is shown
+    // instead and false returned.
+    bool AddOwnItem(const QString& strText);
+    // Opens the editor on the selected chosen item; nothing without one.
+    void EditSelected();
+    // The chosen list's context menu: Edit, Move Up, Move Down and Remove,
+    // each enabled as its key would act. After a move or a removal,
+    // onChanged gets the name of the step; an edit reports through the
+    // list's ItemEdited once it is committed.
+    std::unique_ptr<QMenu> ChosenMenu(const std::function<void(EText)>& onChanged);
     // Remove: an item is selected; up: one that is not the first; down: one
     // that is not the last.
     void UpdateChosenButtons();
     // The keyboard's way to the chosen list's buttons: Ctrl+Up and Ctrl+Down
     // move the selected item like the up and down buttons, Delete removes it
-    // like the remove button. Only what the button would allow happens.
+    // like the remove button. Only what the button would allow happens. F2
+    // edits the selected item in place (Unchanged: the edit reports itself).
     EKeyResult HandleChosenKey(const QKeyEvent& event);
     // Places the labels, the lists and the buttons, children of the owner,
     // for a client size of the owner (CSuggestionPairLayout). The title row is
@@ -48,7 +68,8 @@ struct CSuggestionListPair
 
     QWidget* m_pOwner = nullptr;
     QListWidget* m_pSuggestions = nullptr;
-    QListWidget* m_pChosen = nullptr;
+    COLEDragAndDropListBox* m_pChosen = nullptr;
+    COwnWordsBox* m_pOwnWords = nullptr; // under the chosen list; null where there is none
     QAbstractButton* m_pAddButton = nullptr;
     QAbstractButton* m_pRemoveButton = nullptr;
     QAbstractButton* m_pUpButton = nullptr;

@@ -40,8 +40,12 @@ CSuggestionPairLayout CSuggestionPairLayout::Compute(int cx, int cy, const CSize
     layout.m_rcRemove =
         QRect(QPoint(nColumnLeft - kButtonInset - sizes.remove.width(), nRowTop), sizes.remove);
     layout.m_rcChosenLabel = QRect(kSideMargin, nChosenLabelTop, nChosenWidth, sizes.nLabelHeight);
-    layout.m_rcChosen =
-        QRect(kSideMargin, nChosenTop, nChosenWidth, (cy - kSideMargin) - nChosenTop);
+    const int nOwnWordsBlock = sizes.nOwnWordsHeight > 0 ? sizes.nOwnWordsHeight + kGap : 0;
+    const int nChosenBottom = cy - kSideMargin - nOwnWordsBlock;
+    layout.m_rcChosen = QRect(kSideMargin, nChosenTop, nChosenWidth, nChosenBottom - nChosenTop);
+    if (sizes.nOwnWordsHeight > 0)
+        layout.m_rcOwnWords =
+            QRect(kSideMargin, nChosenBottom + kGap, nSuggestionsWidth, sizes.nOwnWordsHeight);
     layout.m_rcUp = QRect(QPoint(nColumnLeft, nChosenTop + kGap), sizes.up);
     layout.m_rcDown =
         QRect(QPoint(nColumnLeft, nChosenTop + kGap + sizes.up.height() + kGap), sizes.down);

@@ -10,7 +10,8 @@
 // 7-pixel gaps between the suggestion list, the add/remove row and the chosen
 // list. Each list's label sits right above it. The up and down buttons form a
 // column 7 pixels from the right edge beside the chosen list. Every button
-// keeps its own size.
+// keeps its own size. An own-words box, where the owner has one, sits under
+// the chosen list, a gap below it, as wide as the suggestion list.
 struct CSuggestionPairLayout
 {
     // The sizes the arithmetic starts from: the title row's height (0 when
@@ -24,6 +25,7 @@ struct CSuggestionPairLayout
         QSize remove;
         QSize up;
         QSize down;
+        int nOwnWordsHeight = 0; // 0 without an own-words box
     };
 
     static CSuggestionPairLayout Compute(int cx, int cy, const CSizes& sizes);
@@ -38,4 +40,5 @@ struct CSuggestionPairLayout
     QRect m_rcChosen;
     QRect m_rcUp;
     QRect m_rcDown;
+    QRect m_rcOwnWords;
 };

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QUndoStack;
+
 // A page of the résumé's tab sheet. The sheet calls OnSetActive when the page
 // is about to show and OnKillActive before another page replaces it; a page
 // that returns false from OnKillActive keeps the focus (the switch is undone).
@@ -17,7 +19,13 @@ public:
     virtual bool OnSetActive() { return true; }
     virtual bool OnKillActive() { return true; }
 
+    // The résumé's undo history, where the page records its changes; none
+    // where the page stands alone.
+    void SetUndoStack(QUndoStack* pStack) { m_pUndoStack = pStack; }
+
 protected:
     // Every user change marks the résumé modified.
     void SetModified();
+
+    QUndoStack* m_pUndoStack = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "editor/ExperiencePage.h"
 #include "editor/ListBuilderPage.h"
 #include "editor/PreviewPage.h"
+#include "editor/UndoHistory.h"
 #include "editor/VitaforgePropertySheet.h"
 #include "product/Settings.h"
 #include "product/Strings.h"
@@ -17,6 +18,7 @@ using namespace Qt::Literals::StringLiterals;
 CVitaforgeView::CVitaforgeView(CVitaforgeDoc& doc, QWidget* pParent) : QWidget(pParent), m_doc(doc)
 {
     setObjectName(u"vitaforgeView"_s);
+    m_pHistory = new CUndoHistory(doc, this);
     m_pSheet = new CVitaforgePropertySheet(this);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
@@ -57,6 +59,13 @@ void CVitaforgeView::CreatePages()
     m_pSheet->AddPage(GetPersonalPage(), LoadString(IDS_TAB_PERSONAL_INFO));
     m_pSheet->AddPage(GetReferencesPage(), LoadString(IDS_TAB_REFERENCES));
     m_pSheet->AddPage(m_pPreviewPage, LoadString(IDS_TAB_PREVIEW));
+    for (int i = 0; i < m_pSheet->count(); ++i)
+        m_pSheet->GetPage(i)->SetUndoStack(m_pHistory->Stack());
+}
+
+QUndoStack* CVitaforgeView::GetUndoStack() const
+{
+    return m_pHistory->Stack();
 }
 
 void CVitaforgeView::OnInitialUpdate()

@@ -13,6 +13,8 @@ class CEducationPage;
 class CExperiencePage;
 class CListBuilderPage;
 class CPreviewPage;
+class CUndoHistory;
+class QUndoStack;
 class QTextDocument;
 class CVitaforgeDoc;
 class CVitaforgePage;
@@ -44,6 +46,8 @@ public:
     CEducationPage* GetEducationPage() const { return m_pEducationPage; }
     CExperiencePage* GetExperiencePage() const { return m_pExperiencePage; }
     CPreviewPage* GetPreviewPage() const { return m_pPreviewPage; }
+    // The résumé's undo history: every page records its changes there.
+    QUndoStack* GetUndoStack() const;
 
     // After a new or open: the pages take the new document.
     void OnInitialUpdate();
@@ -80,4 +84,5 @@ private:
     CEducationPage* m_pEducationPage = nullptr;
     CExperiencePage* m_pExperiencePage = nullptr;
     CPreviewPage* m_pPreviewPage = nullptr;
+    CUndoHistory* m_pHistory = nullptr;
 };

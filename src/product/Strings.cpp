@@ -533,6 +533,38 @@ QString LoadText(EText text)
         return u"Suggestions"_s;
     case EText::ChosenListLabel:
         return u"In your résumé"_s;
+    case EText::EditMenu:
+        return u"&Edit"_s;
+    case EText::UndoPrefix:
+        return u"&Undo"_s;
+    case EText::RedoPrefix:
+        return u"&Redo"_s;
+    case EText::OwnWordsHint:
+        return u"Write your own and press Enter"_s;
+    case EText::OwnWordsAddButton:
+        return u"Add"_s;
+    case EText::OfferInLibraryCheck:
+        return u"Also offer it in my library"_s;
+    case EText::EditItemCommand:
+        return u"Edit"_s;
+    case EText::MoveUpCommand:
+        return u"Move Up"_s;
+    case EText::MoveDownCommand:
+        return u"Move Down"_s;
+    case EText::RemoveCommand:
+        return u"Remove"_s;
+    case EText::StepAddItem:
+        return u"Add Item"_s;
+    case EText::StepRemoveItem:
+        return u"Remove Item"_s;
+    case EText::StepMoveItem:
+        return u"Move Item"_s;
+    case EText::StepEditItem:
+        return u"Edit Item"_s;
+    case EText::StepChangeTitle:
+        return u"Change Title"_s;
+    case EText::StepTyping:
+        return u"Typing"_s;
     }
     return QString();
 }

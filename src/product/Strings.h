@@ -205,6 +205,22 @@ enum class EText
     ContactAltPhonePartial, // the contact check's line for a half-typed alternative phone
     SuggestionsListLabel,   // "Suggestions": above a list page's suggestion list
     ChosenListLabel,        // "In your résumé": above a list page's chosen items
+    EditMenu,               // "&Edit": the main window's menu of undo and redo
+    UndoPrefix,             // "&Undo": the undo command, before the step's name
+    RedoPrefix,             // "&Redo": the redo command, before the step's name
+    OwnWordsHint,           // the own-words box while empty
+    OwnWordsAddButton,      // "Add": appends the own-words box's text to the résumé
+    OfferInLibraryCheck,    // "Also offer it in my library"
+    EditItemCommand,        // "Edit": the chosen list's context menu
+    MoveUpCommand,          // "Move Up"
+    MoveDownCommand,        // "Move Down"
+    RemoveCommand,          // "Remove"
+    StepAddItem,            // undo step names: "Add Item"
+    StepRemoveItem,         // "Remove Item"
+    StepMoveItem,           // "Move Item"
+    StepEditItem,           // "Edit Item"
+    StepChangeTitle,        // "Change Title"
+    StepTyping,             // "Typing"
 };
 
 QString LoadText(EText text);

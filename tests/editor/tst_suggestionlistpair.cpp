@@ -2,6 +2,7 @@
 #include "editor/SuggestionListPair.h"
 #include "editor/SuggestionPairLayout.h"
 #include "editor/VitaforgeViewPage.h"
+#include "editor/controls/OLEDragAndDropListBox.h"
 #include "product/Strings.h"
 
 #include <QComboBox>
@@ -30,7 +31,7 @@ struct CPairOwner
     {
         m_pair.m_pOwner = &m_owner;
         m_pair.m_pSuggestions = new QListWidget(&m_owner);
-        m_pair.m_pChosen = new QListWidget(&m_owner);
+        m_pair.m_pChosen = new COLEDragAndDropListBox(&m_owner);
         m_pair.m_pAddButton = Button(QSize(24, 22));
         m_pair.m_pRemoveButton = Button(QSize(24, 22));
         m_pair.m_pUpButton = Button(QSize(24, 23));
@@ -116,22 +117,30 @@ CSuggestionPairLayout Rects(QRect rcSuggestions, QRect rcAdd, QRect rcRemove, QR
 {
     const auto noLabel = [](QRect rcList)
     { return QRect(rcList.topLeft(), QSize(rcList.width(), 0)); };
-    return {noLabel(rcSuggestions), rcSuggestions, rcAdd, rcRemove,
-            noLabel(rcChosen),      rcChosen,      rcUp,  rcDown};
+    return {noLabel(rcSuggestions),
+            rcSuggestions,
+            rcAdd,
+            rcRemove,
+            noLabel(rcChosen),
+            rcChosen,
+            rcUp,
+            rcDown,
+            QRect()};
 }
 
 CSuggestionPairLayout::CSizes ExampleSizes(int nTitleHeight, int nLabelHeight)
 {
-    return {nTitleHeight, nLabelHeight, QSize(24, 22), QSize(24, 22), QSize(24, 23), QSize(24, 23)};
+    return {
+        nTitleHeight, nLabelHeight, QSize(24, 22), QSize(24, 22), QSize(24, 23), QSize(24, 23), 0};
 }
 
 // The list page at 660 x 420 with its title row and the lists' labels: combo
 // 21 high, labels 16 high, add button 24 x 22, up and remove buttons 24 wide,
 // up button 23 high. Each label sits 2 pixels above its list.
-const CSuggestionPairLayout kExample = {QRect(11, 39, 638, 16),  QRect(11, 57, 638, 149),
-                                        QRect(18, 213, 24, 22),  QRect(587, 213, 24, 22),
-                                        QRect(11, 242, 607, 16), QRect(11, 260, 607, 149),
-                                        QRect(629, 267, 24, 23), QRect(629, 297, 24, 23)};
+const CSuggestionPairLayout kExample = {
+    QRect(11, 39, 638, 16),  QRect(11, 57, 638, 149), QRect(18, 213, 24, 22),
+    QRect(587, 213, 24, 22), QRect(11, 242, 607, 16), QRect(11, 260, 607, 149),
+    QRect(629, 267, 24, 23), QRect(629, 297, 24, 23), QRect()};
 // The same page without labels: the lists take the labels' room.
 const CSuggestionPairLayout kExampleWithoutLabels =
     Rects(QRect(11, 39, 638, 167), QRect(18, 213, 24, 22), QRect(587, 213, 24, 22),
@@ -152,6 +161,7 @@ void CompareLayout(const CSuggestionPairLayout& actual, const CSuggestionPairLay
     QCOMPARE(actual.m_rcChosen, expected.m_rcChosen);
     QCOMPARE(actual.m_rcUp, expected.m_rcUp);
     QCOMPARE(actual.m_rcDown, expected.m_rcDown);
+    QCOMPARE(actual.m_rcOwnWords, expected.m_rcOwnWords);
 }
 
 // Where the pair put its controls; without labels, as Rects gives it.
@@ -488,13 +498,22 @@ void TestSuggestionListPair::layoutArithmetic_data()
 
     QTest::newRow("660 x 420 with title and labels")
         << 660 << 420 << ExampleSizes(21, kLabelHeight) << kExample;
+    // An own-words box 50 high takes its height and a gap from the bottom of
+    // the chosen list and spans the suggestion list's width.
+    CSuggestionPairLayout::CSizes withOwnWords = ExampleSizes(21, kLabelHeight);
+    withOwnWords.nOwnWordsHeight = 50;
+    CSuggestionPairLayout ownWordsLayout = kExample;
+    ownWordsLayout.m_rcChosen.setHeight(92);
+    ownWordsLayout.m_rcOwnWords = QRect(11, 359, 638, 50);
+    QTest::newRow("660 x 420 with an own-words box")
+        << 660 << 420 << withOwnWords << ownWordsLayout;
     QTest::newRow("660 x 420 with title, no labels")
         << 660 << 420 << ExampleSizes(21, 0) << kExampleWithoutLabels;
     QTest::newRow("660 x 420 without title or labels")
         << 660 << 420 << ExampleSizes(0, 0) << kExampleWithoutTitle;
     // Odd free height, and every button with a size of its own.
     const CSuggestionPairLayout::CSizes own = {
-        21, 0, QSize(30, 25), QSize(26, 25), QSize(28, 20), QSize(22, 21)};
+        21, 0, QSize(30, 25), QSize(26, 25), QSize(28, 20), QSize(22, 21), 0};
     QTest::newRow("501 x 300, buttons of their own sizes")
         << 501 << 300 << own
         << Rects(QRect(11, 39, 479, 105), QRect(18, 151, 30, 25), QRect(422, 151, 26, 25),
@@ -505,10 +524,10 @@ void TestSuggestionListPair::layoutArithmetic_data()
     ownWithLabels.nLabelHeight = 13;
     QTest::newRow("501 x 300, buttons of their own sizes, labels")
         << 501 << 300 << ownWithLabels
-        << CSuggestionPairLayout{QRect(11, 39, 479, 13),  QRect(11, 54, 479, 90),
-                                 QRect(18, 151, 30, 25),  QRect(422, 151, 26, 25),
-                                 QRect(11, 183, 444, 13), QRect(11, 198, 444, 91),
-                                 QRect(466, 205, 28, 20), QRect(466, 232, 22, 21)};
+        << CSuggestionPairLayout{
+               QRect(11, 39, 479, 13),  QRect(11, 54, 479, 90),  QRect(18, 151, 30, 25),
+               QRect(422, 151, 26, 25), QRect(11, 183, 444, 13), QRect(11, 198, 444, 91),
+               QRect(466, 205, 28, 20), QRect(466, 232, 22, 21), QRect()};
     // (51 - 22 - 21 - 43) / 2 is -17, not -18: the division truncates toward zero.
     QTest::newRow("too small for the pair")
         << 200 << 51 << ExampleSizes(21, 0)

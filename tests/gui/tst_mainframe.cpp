@@ -135,9 +135,9 @@ void TestMainFrame::hasMenusInOrder()
     QStringList titles;
     for (const QAction* pAction : frame->menuBar()->actions())
         titles.append(pAction->text());
-    QCOMPARE(titles, (QStringList{u"&File"_s, u"&View"_s, u"&Professions"_s, u"&Tools"_s,
-                                  u"Kave&llo"_s, u"&Help"_s}));
-    QCOMPARE(frame->menuBar()->actions().at(4)->menu(), frame->LinksMenu());
+    QCOMPARE(titles, (QStringList{u"&File"_s, u"&Edit"_s, u"&View"_s, u"&Professions"_s,
+                                  u"&Tools"_s, u"Kave&llo"_s, u"&Help"_s}));
+    QCOMPARE(frame->menuBar()->actions().at(5)->menu(), frame->LinksMenu());
 }
 
 void TestMainFrame::commandsCarryTextsAndPrompts()

@@ -1,7 +1,7 @@
 #include "editor/controls/OLEDragAndDropListBox.h"
 
 #include "editor/controls/ItemDragData.h"
-#include "editor/controls/WrappedItemDelegate.h"
+#include "editor/controls/ItemEditDelegate.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -41,7 +41,23 @@ void COLEDragAndDropListBox::WrapItems()
     // measure and lay out every item a second time.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setResizeMode(QListView::Adjust);
-    setItemDelegate(new CWrappedItemDelegate(this));
+    auto* pDelegate = new CItemEditDelegate(this);
+    setItemDelegate(pDelegate);
+    // Items are edited on request only (EditItem): a double click moves them.
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(pDelegate, &CItemEditDelegate::ItemEdited, this, &COLEDragAndDropListBox::ItemEdited);
+    connect(pDelegate, &CItemEditDelegate::EditorCreated, this,
+            &COLEDragAndDropListBox::EditorCreated);
+}
+
+void COLEDragAndDropListBox::EditItem(int nRow)
+{
+    QListWidgetItem* pItem = item(nRow);
+    if (!pItem)
+        return;
+    pItem->setFlags(pItem->flags() | Qt::ItemIsEditable);
+    scrollToItem(pItem);
+    editItem(pItem);
 }
 
 QLine COLEDragAndDropListBox::MarkerLine() const

@@ -45,6 +45,8 @@ public:
     int AutoScrollInterval() const { return m_nScrollInterval; }
     // The first item shown at the top of the list.
     int TopIndex() const;
+    // Opens the editor on item nRow in place (CItemEditDelegate).
+    void EditItem(int nRow);
 
 signals:
     // The selection may have changed through drag and drop: sent when a drag
@@ -53,6 +55,10 @@ signals:
     void SelectionChangedByDrag();
     // The list accepted a drop (also one of an item onto itself).
     void ItemDropped();
+    // An edit in place changed the text of item nRow.
+    void ItemEdited(int nRow);
+    // An editor opened on an item.
+    void EditorCreated(QWidget* pEditor);
 
 protected:
     // Runs the drag of one item and returns what the drop target did with
