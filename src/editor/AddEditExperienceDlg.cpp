@@ -3,6 +3,8 @@
 #include "editor/ComboSelection.h"
 #include "editor/ExperienceRequiredFields.h"
 #include "editor/MonthList.h"
+#include "editor/OwnWordsBox.h"
+#include "editor/OwnWordsLibrary.h"
 #include "editor/VitaforgeViewPage.h"
 #include "editor/YearList.h"
 #include "editor/controls/OLEDragAndDropListBox.h"
@@ -17,6 +19,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -232,6 +235,23 @@ void CAddEditExperienceDlg::ShowChosenDuties()
     IVitaforgeViewPage::FillListBox(m_pChosen, m_dutiesByProfession[m_selectedProfession]);
     UpdateAddButton();
     m_dutyPair.UpdateChosenButtons();
+}
+
+void CAddEditExperienceDlg::OnAddOwnDuty()
+{
+    const QString strDuty = m_pOwnWords->Text();
+    if (strDuty.isEmpty() || !m_dutyPair.AddOwnItem(strDuty))
+        return;
+    if (m_pOwnWords->OfferInLibrary() && !m_selectedProfession.isEmpty())
+        OfferInLibrary(m_selectedProfession, CSettings::Instance().GetExperienceKey(), strDuty);
+    m_pOwnWords->Clear();
+}
+
+void CAddEditExperienceDlg::OnChosenMenuRequested(const QPoint& ptWhere)
+{
+    if (QListWidgetItem* pItem = m_pChosen->itemAt(ptWhere))
+        m_pChosen->setCurrentItem(pItem, QItemSelectionModel::ClearAndSelect);
+    m_dutyPair.ChosenMenu([](EText) {})->exec(m_pChosen->viewport()->mapToGlobal(ptWhere));
 }
 
 void CAddEditExperienceDlg::UpdateAddButton()

@@ -7,6 +7,7 @@
 #include <map>
 
 class COLEDragAndDropListBox;
+class COwnWordsBox;
 struct CXmlFileFault;
 class QCheckBox;
 class QComboBox;
@@ -17,9 +18,11 @@ class QToolButton;
 // The modal dialog that adds or edits one job: start and end date (or the
 // current-employer mark), the profession the job belongs to, position,
 // company, place, and the duties, chosen from the library's "Experience"
-// items of the selected profession. The user may switch the profession; the
-// duties chosen for each profession are remembered while the dialog runs, and
-// the job keeps those of the profession selected at OK.
+// items of the selected profession, or written by the user under the chosen
+// list (and, when asked, added to that profession in the library); F2 or the
+// chosen list's context menu edits a duty in place. The user may switch the
+// profession; the duties chosen for each profession are remembered while the
+// dialog runs, and the job keeps those of the profession selected at OK.
 //
 // The caller sets the members, runs the dialog (InitDialog, then the modal
 // loop) and reads the members back after OK. When the library cannot be read
@@ -82,6 +85,8 @@ private:
     void OnProfessionChanged();
     void ShowChosenDuties();
     void UpdateAddButton();
+    void OnAddOwnDuty();
+    void OnChosenMenuRequested(const QPoint& ptWhere);
     bool FailAndCancel(int nMessageId);
     // Tells why the library could not be opened, then ends as cancelled.
     bool FailOnLibrary(const CXmlFileFault& fault);
@@ -105,6 +110,7 @@ private:
     QToolButton* m_pRemoveButton = nullptr;
     QToolButton* m_pUpButton = nullptr;
     QToolButton* m_pDownButton = nullptr;
+    COwnWordsBox* m_pOwnWords = nullptr;
     QPushButton* m_pOkButton = nullptr;
     QPushButton* m_pCancelButton = nullptr;
     CSuggestionListPair m_dutyPair;

@@ -4,6 +4,7 @@
 #include "editor/CountryList.h"
 #include "editor/FormRows.h"
 #include "editor/ListPairButton.h"
+#include "editor/OwnWordsBox.h"
 #include "editor/StateList.h"
 #include "editor/controls/OLEDragAndDropListBox.h"
 #include "product/Strings.h"
@@ -35,6 +36,7 @@ constexpr int kZipWidth = 60;
 // The duty lists' panel, the "Duties" group less its frame.
 constexpr int kDutyPanelWidth = 750;
 constexpr int kDutyPanelHeight = 360;
+constexpr int kOwnWordsGap = 7; // between the chosen duties and the own-words box
 
 QLabel* NewLabel(QWidget* pParent, const QString& strName, const QString& strText)
 {
@@ -142,6 +144,10 @@ QWidget* CAddEditExperienceDlg::CreateDuties()
     m_pUpButton->setToolTip(LoadText(EText::MoveItemUpTip));
     m_pDownButton = NewListPairButton(m_pDutyPanel, u"downButton"_s, QStyle::SP_ArrowDown);
     m_pDownButton->setToolTip(LoadText(EText::MoveItemDownTip));
+    m_pOwnWords = new COwnWordsBox(m_pDutyPanel);
+    // The box takes its room below the lists, which keep theirs.
+    m_pDutyPanel->setMinimumHeight(kDutyPanelHeight + m_pOwnWords->height() + kOwnWordsGap);
+    m_pChosen->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* pLayout = new QVBoxLayout(pGroup);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->addWidget(m_pDutyPanel);
@@ -153,6 +159,7 @@ QWidget* CAddEditExperienceDlg::CreateDuties()
     m_dutyPair.m_pRemoveButton = m_pRemoveButton;
     m_dutyPair.m_pUpButton = m_pUpButton;
     m_dutyPair.m_pDownButton = m_pDownButton;
+    m_dutyPair.m_pOwnWords = m_pOwnWords;
     m_dutyPair.m_bOneItemOnly = false;
     m_dutyPair.m_bShowTitle = false;
     m_pDutyPanel->installEventFilter(this);
@@ -201,6 +208,9 @@ void CAddEditExperienceDlg::Connect()
             run(&CSuggestionListPair::AddSelected));
     connect(m_pChosen, &QListWidget::itemDoubleClicked, this,
             run(&CSuggestionListPair::RemoveSelected));
+    connect(m_pOwnWords, &COwnWordsBox::AddRequested, this, &CAddEditExperienceDlg::OnAddOwnDuty);
+    connect(m_pChosen, &QWidget::customContextMenuRequested, this,
+            &CAddEditExperienceDlg::OnChosenMenuRequested);
     connect(m_pOkButton, &QPushButton::clicked, this, &CAddEditExperienceDlg::OnOK);
     connect(m_pCancelButton, &QPushButton::clicked, this, &CAddEditExperienceDlg::reject);
 }

@@ -53,6 +53,28 @@ CContactInfoPage::CContactInfoPage(QWidget* pParent) : CVitaforgePage(QString(),
 
 void CContactInfoPage::LoadContact(const CContactInfo& contact)
 {
+    ShowContact(contact);
+    m_pFirstNameEdit->setFocus();
+    m_bLoaded = true;
+    m_baseline.Reset(RecordFromControls());
+}
+
+void CContactInfoPage::RestoreContact(const CContactInfo& contact)
+{
+    ShowContact(contact);
+    m_baseline.Reset(RecordFromControls());
+}
+
+void CContactInfoPage::CommitChange(EText step, const void* pMergeKey)
+{
+    m_baseline.Record(
+        m_pUndoStack, LoadText(step), RecordFromControls(),
+        [this](const CContactInfo& contact) { RestoreContact(contact); }, pMergeKey);
+    SetModified();
+}
+
+void CContactInfoPage::ShowContact(const CContactInfo& contact)
+{
     const QList<std::pair<QLineEdit*, QString>> texts = {
         {m_pFirstNameEdit, contact.FirstName},
         {m_pLastNameEdit, contact.LastName},
@@ -72,8 +94,6 @@ void CContactInfoPage::LoadContact(const CContactInfo& contact)
     SelectByPrefix(m_pStateCombo, contact.State);
     SelectByPrefix(m_pPhoneTypeCombo, contact.PhoneType);
     SelectByPrefix(m_pAltPhoneTypeCombo, contact.AltPhoneType);
-    m_pFirstNameEdit->setFocus();
-    m_bLoaded = true;
 }
 
 bool CContactInfoPage::ReadContact(CContactInfo& contact) const
@@ -264,7 +284,8 @@ void CContactInfoPage::MarkModifiedOnEdits()
 {
     for (QLineEdit* pEdit : {m_pFirstNameEdit, m_pLastNameEdit, m_pMiddleNameEdit, m_pCityEdit,
                              m_pZipEdit, m_pEmailEdit})
-        connect(pEdit, &QLineEdit::textEdited, this, &CContactInfoPage::SetModified);
+        connect(pEdit, &QLineEdit::textEdited, this,
+                [this, pEdit] { CommitChange(EText::StepTyping, pEdit); });
 }
 
 void CContactInfoPage::OnPhonePartEdited(QLineEdit* pPart, QWidget* pPrevious, QWidget* pNext)
@@ -273,7 +294,7 @@ void CContactInfoPage::OnPhonePartEdited(QLineEdit* pPart, QWidget* pPrevious, Q
         pNext->setFocus();
     else if (pPart->text().isEmpty() && pPrevious)
         pPrevious->setFocus();
-    SetModified();
+    CommitChange(EText::StepTyping, pPart);
 }
 
 QLineEdit* CContactInfoPage::NewEdit(const QString& strName, int nLimit, int nWidthUnits,
@@ -295,7 +316,8 @@ QComboBox* CContactInfoPage::NewList(const QString& strName, int nWidthUnits)
     auto* pCombo = new QComboBox(m_pBlock);
     pCombo->setObjectName(strName);
     pCombo->setMinimumWidth(UnitsToPixels(nWidthUnits));
-    connect(pCombo, &QComboBox::activated, this, &CContactInfoPage::SetModified);
+    connect(pCombo, &QComboBox::activated, this,
+            [this] { CommitChange(EText::StepChangeContact); });
     return pCombo;
 }
 

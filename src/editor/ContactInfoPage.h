@@ -1,8 +1,10 @@
 #pragma once
 
+#include "document/ContactInfo.h"
+#include "editor/UndoBaseline.h"
 #include "editor/VitaforgePage.h"
+#include "product/Strings.h"
 
-struct CContactInfo;
 enum class EContactField;
 class QComboBox;
 class QGridLayout;
@@ -54,6 +56,11 @@ private:
     void OnPhonePartEdited(QLineEdit* pPart, QWidget* pPrevious, QWidget* pNext);
     void PlaceBlock();
     CContactInfo RecordFromControls() const;
+    void ShowContact(const CContactInfo& contact);
+    void RestoreContact(const CContactInfo& contact);
+    // Records the change since the last step; typing into one field is one
+    // step until another change comes.
+    void CommitChange(EText step, const void* pMergeKey = nullptr);
     QWidget* FieldControl(EContactField field) const;
 
     QLineEdit* NewEdit(const QString& strName, int nLimit, int nWidthUnits, bool bDigitsOnly);
@@ -79,4 +86,5 @@ private:
     QLineEdit* m_pAltPhone3Edit = nullptr;
     QComboBox* m_pAltPhoneTypeCombo = nullptr;
     QLineEdit* m_pEmailEdit = nullptr;
+    CUndoBaseline<CContactInfo> m_baseline;
 };

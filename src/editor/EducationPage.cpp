@@ -68,7 +68,7 @@ void CEducationPage::OnAddItem()
     dlg.LearnDegreeAndSchool();
     m_items.append(item);
     m_pList->addItem(FormatEducationItem(item));
-    SetModified();
+    CommitChange(EText::StepAddEntry);
     UpdateButtons();
 }
 
@@ -85,7 +85,7 @@ void CEducationPage::OnEditItem()
     m_items[nIndex] = item;
     delete m_pList->takeItem(nIndex);
     m_pList->insertItem(nIndex, FormatEducationItem(item));
-    SetModified();
+    CommitChange(EText::StepEditEntry);
     m_pList->setCurrentRow(nIndex);
     UpdateButtons();
 }
@@ -97,7 +97,7 @@ void CEducationPage::OnDeleteItem()
         return;
     m_items.removeAt(nIndex);
     delete m_pList->takeItem(nIndex);
-    SetModified();
+    CommitChange(EText::StepDeleteEntry);
     // The entry that followed takes the place; none after the last.
     m_pList->setCurrentRow(nIndex < m_pList->count() ? nIndex : -1);
     UpdateButtons();
@@ -126,7 +126,7 @@ void CEducationPage::MoveSelected(int nStep)
     m_pList->setCurrentRow(nTarget);
     m_items.swapItemsAt(nIndex, nTarget);
     UpdateButtons();
-    SetModified();
+    CommitChange(EText::StepMoveEntry);
 }
 
 bool CEducationPage::RunDialog(CAddEditEducationDlg& dlg, const CEducationItem& item, bool bAdd)
@@ -165,14 +165,43 @@ void CEducationPage::Load()
         return;
     m_items = m_pDoc->m_education.Items;
     FillSectionTitles(m_pTitleCombo, m_pDoc->GetSectionTitle(GetSectionKey()));
+    ShowItems();
+    m_pList->setFont(m_font);
+    m_bLoaded = true;
+    m_baseline.Reset(CaptureState());
+    UpdateButtons();
+}
+
+// One line for each entry, in order.
+void CEducationPage::ShowItems()
+{
     QStringList lines;
     lines.reserve(m_items.size());
     for (const CEducationItem& item : m_items)
         lines.append(FormatEducationItem(item));
     FillListBox(m_pList, lines);
-    m_pList->setFont(m_font);
-    m_bLoaded = true;
+}
+
+CEducationSection CEducationPage::CaptureState() const
+{
+    return {m_pTitleCombo->currentText(), m_items};
+}
+
+void CEducationPage::RestoreState(const CEducationSection& state)
+{
+    m_pTitleCombo->setEditText(state.Title);
+    m_items = state.Items;
+    ShowItems();
+    m_baseline.Reset(state);
     UpdateButtons();
+}
+
+void CEducationPage::CommitChange(EText step, const void* pMergeKey)
+{
+    m_baseline.Record(
+        m_pUndoStack, LoadText(step), CaptureState(),
+        [this](const CEducationSection& state) { RestoreState(state); }, pMergeKey);
+    SetModified();
 }
 
 // Edit and delete need a selected entry; up needs one above it, down one

@@ -2,6 +2,7 @@
 
 #include "document/EducationSection.h"
 #include "editor/ItemPage.h"
+#include "editor/UndoBaseline.h"
 
 #include <functional>
 
@@ -53,10 +54,15 @@ private:
     void Load();
     void UpdateButtons();
     void MoveSelected(int nStep);
+    void ShowItems();
+    CEducationSection CaptureState() const;
+    void RestoreState(const CEducationSection& state);
+    void CommitChange(EText step, const void* pMergeKey = nullptr) override;
     bool RunDialog(CAddEditEducationDlg& dlg, const CEducationItem& item, bool bAdd);
     static CEducationItem ItemFromDialog(const CAddEditEducationDlg& dlg);
 
     QList<CEducationItem> m_items;
     DialogRunner m_runDialog;
+    CUndoBaseline<CEducationSection> m_baseline;
     CExListBox* m_pList = nullptr;
 };

@@ -81,12 +81,41 @@ void CExperiencePage::Load()
         return;
     m_items = m_pDoc->m_experience.Items;
     FillSectionTitles(m_pTitleCombo, m_pDoc->GetSectionTitle(GetSectionKey()));
+    ShowItems();
+    m_pTree->setFont(m_font);
+    m_bLoaded = true;
+    m_baseline.Reset(CaptureState());
+    UpdateButtons();
+}
+
+// A top-level line for each job with its duties below, in order.
+void CExperiencePage::ShowItems()
+{
     m_pTree->clear();
     for (const CExperienceItem& job : std::as_const(m_items))
         InsertExperienceItem(job);
-    m_pTree->setFont(m_font);
-    m_bLoaded = true;
+}
+
+CExperienceSection CExperiencePage::CaptureState() const
+{
+    return {m_pTitleCombo->currentText(), m_items};
+}
+
+void CExperiencePage::RestoreState(const CExperienceSection& state)
+{
+    m_pTitleCombo->setEditText(state.Title);
+    m_items = state.Items;
+    ShowItems();
+    m_baseline.Reset(state);
     UpdateButtons();
+}
+
+void CExperiencePage::CommitChange(EText step, const void* pMergeKey)
+{
+    m_baseline.Record(
+        m_pUndoStack, LoadText(step), CaptureState(),
+        [this](const CExperienceSection& state) { RestoreState(state); }, pMergeKey);
+    SetModified();
 }
 
 bool CExperiencePage::ReadSection(QString& strTitle, QList<CExperienceItem>& items) const
@@ -174,7 +203,7 @@ void CExperiencePage::OnAdd()
     const CExperienceItem job = TakeFromDialog(dlg);
     m_items.append(job);
     InsertExperienceItem(job);
-    SetModified();
+    CommitChange(EText::StepAddEntry);
     UpdateButtons();
 }
 
@@ -197,6 +226,6 @@ void CExperiencePage::OnEdit()
     m_items[nJob] = TakeFromDialog(dlg);
     pJob->setText(0, FormatExperienceItem(m_items[nJob]));
     SetDuties(pJob, m_items[nJob].Duties);
-    SetModified();
+    CommitChange(EText::StepEditEntry);
     UpdateButtons();
 }

@@ -2,6 +2,7 @@
 
 #include "document/ExperienceSection.h"
 #include "editor/ItemPage.h"
+#include "editor/UndoBaseline.h"
 
 #include <functional>
 
@@ -59,7 +60,12 @@ private:
     void OnMoveDown();
     void MoveDuty(QTreeWidgetItem* pDuty, int nStep);
     void MoveJob(QTreeWidgetItem* pJob, int nStep);
+    void ShowItems();
+    CExperienceSection CaptureState() const;
+    void RestoreState(const CExperienceSection& state);
+    void CommitChange(EText step, const void* pMergeKey = nullptr) override;
 
     QTreeWidget* m_pTree = nullptr;
     QList<CExperienceItem> m_items;
+    CUndoBaseline<CExperienceSection> m_baseline;
 };

@@ -40,7 +40,7 @@ void CExperiencePage::OnDelete()
     else
         m_items.removeAt(JobIndex(pItem));
     delete pItem;
-    SetModified();
+    CommitChange(EText::StepDeleteEntry);
     Select(pNext);
     UpdateButtons();
 }
@@ -54,7 +54,7 @@ void CExperiencePage::OnMoveUp()
         MoveDuty(pItem, -1);
     else
         MoveJob(pItem, -1);
-    SetModified();
+    CommitChange(EText::StepMoveEntry);
     UpdateButtons();
 }
 
@@ -67,7 +67,7 @@ void CExperiencePage::OnMoveDown()
         MoveDuty(pItem, +1);
     else
         MoveJob(pItem, +1);
-    SetModified();
+    CommitChange(EText::StepMoveEntry);
     UpdateButtons();
 }
 

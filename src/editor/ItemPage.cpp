@@ -57,8 +57,10 @@ void CItemPage::CreateFrame(QWidget* pView)
 
     // The user's choice of a title, or one typed in, is a change; filling
     // the box is not.
-    connect(m_pTitleCombo, &QComboBox::activated, this, &CItemPage::SetModified);
-    connect(m_pTitleCombo->lineEdit(), &QLineEdit::textEdited, this, &CItemPage::SetModified);
+    connect(m_pTitleCombo, &QComboBox::activated, this,
+            [this] { CommitChange(EText::StepChangeTitle); });
+    connect(m_pTitleCombo->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { CommitChange(EText::StepChangeTitle, m_pTitleCombo); });
 }
 
 // A text button as wide as its text needs, never narrower than the others.

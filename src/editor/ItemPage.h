@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/VitaforgePage.h"
+#include "product/Strings.h"
 
 class QComboBox;
 class QLabel;
@@ -27,6 +28,10 @@ protected:
     void CreateFrame(QWidget* pView);
 
     void resizeEvent(QResizeEvent* pEvent) override;
+    // Records the change since the last step of the undo history as step
+    // `step` (merging with the step before while pMergeKey is the same) and
+    // marks the résumé modified.
+    virtual void CommitChange(EText step, const void* pMergeKey = nullptr) = 0;
 
     QLabel* m_pTitleLabel = nullptr;
     QComboBox* m_pTitleCombo = nullptr;

@@ -565,6 +565,16 @@ QString LoadText(EText text)
         return u"Change Title"_s;
     case EText::StepTyping:
         return u"Typing"_s;
+    case EText::StepChangeContact:
+        return u"Change Contact Info"_s;
+    case EText::StepAddEntry:
+        return u"Add Entry"_s;
+    case EText::StepEditEntry:
+        return u"Edit Entry"_s;
+    case EText::StepDeleteEntry:
+        return u"Delete Entry"_s;
+    case EText::StepMoveEntry:
+        return u"Move Entry"_s;
     }
     return QString();
 }

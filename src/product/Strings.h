@@ -221,6 +221,11 @@ enum class EText
     StepEditItem,           // "Edit Item"
     StepChangeTitle,        // "Change Title"
     StepTyping,             // "Typing"
+    StepChangeContact,      // "Change Contact Info": a choice in a contact list
+    StepAddEntry,           // "Add Entry": an education or a job added
+    StepEditEntry,          // "Edit Entry"
+    StepDeleteEntry,        // "Delete Entry"
+    StepMoveEntry,          // "Move Entry"
 };
 
 QString LoadText(EText text);
