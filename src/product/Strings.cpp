@@ -533,6 +533,13 @@ QString LoadText(EText text)
         return u"Suggestions"_s;
     case EText::ChosenListLabel:
         return u"In your résumé"_s;
+    case EText::SpellCheckOff:
+        return u"Spell check is off: no dictionary was found."_s;
+    case EText::AddToDictionary:
+        return u"Add to Dictionary"_s;
+    case EText::WordListNotSaved:
+        return u"The word is known for this session only: your word list %1 could not be "
+               u"written. %2"_s;
     }
     return QString();
 }

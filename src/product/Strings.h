@@ -205,6 +205,9 @@ enum class EText
     ContactAltPhonePartial, // the contact check's line for a half-typed alternative phone
     SuggestionsListLabel,   // "Suggestions": above a list page's suggestion list
     ChosenListLabel,        // "In your résumé": above a list page's chosen items
+    SpellCheckOff,          // "Spell check is off: no dictionary was found."
+    AddToDictionary,        // "Add to Dictionary": context menu item on a misspelled word
+    WordListNotSaved,       // the per-user word list %1 could not be written, for reason %2
 };
 
 QString LoadText(EText text);
