@@ -11,13 +11,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace
 {
-// Hunspell writes "ISO8859-1" where the converters know "ISO-8859-1".
+// The converter's name for a dictionary's SET value. Hunspell knows the
+// Windows code pages as "microsoft-cp1251" and so on; a dictionary without
+// SET is in ISO-8859-1.
 QByteArray ConverterName(const char* pszDictionaryEncoding)
 {
     QString strName = QString::fromLatin1(pszDictionaryEncoding).trimmed();
-    static const QRegularExpression isoName(u"^ISO8859-(\\d+)$"_s,
-                                            QRegularExpression::CaseInsensitiveOption);
-    strName.replace(isoName, u"ISO-8859-\\1"_s);
+    static const QRegularExpression windowsName(u"^microsoft-cp(\\d+)$"_s,
+                                                QRegularExpression::CaseInsensitiveOption);
+    strName.replace(windowsName, u"windows-\\1"_s);
     return strName.isEmpty() ? QByteArray("ISO-8859-1") : strName.toLatin1();
 }
 } // namespace

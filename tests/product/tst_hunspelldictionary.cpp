@@ -9,7 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace
 {
-// The fixture dictionaries: one in UTF-8, one in Latin-1.
+// The fixture dictionaries: in UTF-8, in Latin-1 and in Windows-1251.
 std::unique_ptr<CHunspellDictionary> Fixture(const QString& strName)
 {
     const QString strBase = FixturePath(u"spelling/"_s + strName);
@@ -132,6 +132,9 @@ void TestHunspellDictionary::judgesWords_data()
     QTest::newRow("Latin-1 accented") << latin1 << u"café"_s << true;
     QTest::newRow("Latin-1 unknown") << latin1 << u"cafe"_s << false;
     QTest::newRow("Latin-1 cannot hold it") << latin1 << u"שלום"_s << false;
+    QTest::newRow("Windows-1251") << u"tiny_CP1251"_s << u"привет"_s << true;
+    QTest::newRow("Windows-1251 unknown") << u"tiny_CP1251"_s << u"превет"_s << false;
+    QTest::newRow("Windows-1251 cannot hold it") << u"tiny_CP1251"_s << u"café"_s << false;
     QTest::newRow("Latin-1 outside the BMP") << latin1 << u"caf\U0001D49C"_s << false;
 }
 
@@ -157,6 +160,7 @@ void TestHunspellDictionary::suggestsInTheDictionarysEncoding_data()
     QTest::newRow("UTF-8") << u"tiny_UTF8"_s << u"helo"_s << u"hello"_s;
     QTest::newRow("UTF-8 accent") << u"tiny_UTF8"_s << u"résume"_s << u"résumé"_s;
     QTest::newRow("Latin-1 accent") << u"tiny_LATIN1"_s << u"cafe"_s << u"café"_s;
+    QTest::newRow("Windows-1251") << u"tiny_CP1251"_s << u"превет"_s << u"привет"_s;
 }
 
 void TestHunspellDictionary::suggestsInTheDictionarysEncoding()
