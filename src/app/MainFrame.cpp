@@ -14,11 +14,13 @@
 #include "output/ResumeExport.h"
 #include "platform/ProfileStore.h"
 #include "product/Settings.h"
+#include "product/Spelling.h"
 #include "product/Strings.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
@@ -304,6 +306,13 @@ void CMainFrame::CreateStatusBar()
     statusBar()->setObjectName(u"statusBar"_s);
     QAction* pToggle = m_commands[ID_VIEW_STATUS_BAR];
     connect(pToggle, &QAction::toggled, statusBar(), &QStatusBar::setVisible);
+    // A permanent note, since passing status tips would wipe a message.
+    if (!CSpelling::Instance().IsAvailable())
+    {
+        auto* pNote = new QLabel(LoadText(EText::SpellCheckOff), statusBar());
+        pNote->setObjectName(u"spellCheckOffNote"_s);
+        statusBar()->addPermanentWidget(pNote);
+    }
 }
 
 void CMainFrame::UpdateRecentFiles()

@@ -1,5 +1,6 @@
 #include "editor/PreviewPage.h"
 
+#include "editor/spelling/SpellCheck.h"
 #include "output/ResumeComposer.h"
 
 #include <QTextEdit>
@@ -34,6 +35,8 @@ bool CPreviewPage::OnSetActive()
     m_pEdit->setDocument(pShown);
     if (bOldIsOurs)
         delete pOld;
+    // The underlines belong to the document, so each new one is attached.
+    AttachSpellCheck(m_pEdit);
     m_pEdit->setFocus();
     m_pEdit->moveCursor(QTextCursor::Start);
     m_pEdit->ensureCursorVisible();

@@ -575,6 +575,13 @@ QString LoadText(EText text)
         return u"Delete Entry"_s;
     case EText::StepMoveEntry:
         return u"Move Entry"_s;
+    case EText::SpellCheckOff:
+        return u"Spell check is off: no dictionary was found."_s;
+    case EText::AddToDictionary:
+        return u"Add to Dictionary"_s;
+    case EText::WordListNotSaved:
+        return u"The word is known for this session only: your word list %1 could not be "
+               u"written. %2"_s;
     }
     return QString();
 }

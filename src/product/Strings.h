@@ -226,6 +226,9 @@ enum class EText
     StepEditEntry,          // "Edit Entry"
     StepDeleteEntry,        // "Delete Entry"
     StepMoveEntry,          // "Move Entry"
+    SpellCheckOff,          // "Spell check is off: no dictionary was found."
+    AddToDictionary,        // "Add to Dictionary": context menu item on a misspelled word
+    WordListNotSaved,       // the per-user word list %1 could not be written, for reason %2
 };
 
 QString LoadText(EText text);

@@ -1,17 +1,21 @@
 #include "DocumentFixture.h"
+#include "FakeSpellDictionary.h"
 #include "RequireChild.h"
+#include "SpellingUnderline.h"
 #include "document/VitaforgeDoc.h"
 #include "editor/ContactInfoPage.h"
 #include "editor/PreviewPage.h"
 #include "editor/VitaforgePropertySheet.h"
 #include "editor/VitaforgeView.h"
 #include "platform/Clock.h"
+#include "product/Spelling.h"
 #include "product/Strings.h"
 #include "richtext/RtfReader.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 
 using namespace Qt::Literals::StringLiterals;
@@ -33,6 +37,7 @@ private slots:
     void failedSaveShowsMessage();
     void exportsTakeTheSameText_data();
     void exportsTakeTheSameText();
+    void spellCheckUnderlinesEachComposition();
 
 private:
     QTextEdit* Edit() const
@@ -79,6 +84,19 @@ QString TestPreviewPage::SavedRtfText(const QString& strPath) const
     ReadRtf(file.readAll(), doc);
     return doc.toPlainText();
 }
+
+namespace
+{
+// Whether the text itself (what is saved and printed) carries the underline.
+bool TextCarriesSpellingUnderline(const QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+                return true;
+    return false;
+}
+} // namespace
 
 // Each activation composes afresh: a contact changed on its page shows, and
 // edits typed into the preview are gone.
@@ -180,6 +198,25 @@ void TestPreviewPage::exportsTakeTheSameText()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().startsWith(start));
     QCOMPARE(m_fixture->m_ui.m_fileRequests.last().strDefaultExt, fileName.section(u'.', 1));
+}
+
+// The preview is spell checked, each freshly composed document anew; the
+// underlines are for the eye only and never enter the saved résumé.
+void TestPreviewPage::spellCheckUnderlinesEachComposition()
+{
+    CSpelling::Install(std::make_unique<CFakeSpellDictionary>(QStringList{u"ANN"_s}));
+    ShowPreview();
+    QTRY_VERIFY(HasSpellingUnderline(*Edit()->document(), u"LEE"_s));
+    QVERIFY(!HasSpellingUnderline(*Edit()->document(), u"ANN"_s));
+    const QTextDocument* pFirst = Edit()->document();
+
+    m_view->GetSheet()->ActivatePage(0);
+    RequireChild<QLineEdit>(m_view->GetContactPage(), u"firstNameEdit"_s)->setText(u"Bo"_s);
+    ShowPreview();
+    QVERIFY(Edit()->document() != pFirst);
+    QTRY_VERIFY(HasSpellingUnderline(*Edit()->document(), u"BO"_s));
+    QVERIFY(!TextCarriesSpellingUnderline(*Edit()->document()));
+    CSpelling::Install(nullptr);
 }
 
 QTEST_MAIN(TestPreviewPage)

@@ -1,3 +1,4 @@
+#include "FakeSpellDictionary.h"
 #include "LibraryFixture.h"
 #include "app/ApplicationLook.h"
 #include "app/MainFrame.h"
@@ -9,15 +10,18 @@
 #include "editor/ListBuilderPage.h"
 #include "editor/VitaforgePropertySheet.h"
 #include "editor/VitaforgeView.h"
+#include "product/Spelling.h"
 #include "product/Strings.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -98,6 +102,8 @@ private slots:
     void droppedTemplateOpens();
     void reloadsSuggestionsWhenLibraryChanges();
     void shortcutsWorkInsidePages();
+    void statusBarTellsWhenSpellCheckIsOff_data();
+    void statusBarTellsWhenSpellCheckIsOff();
 
 private:
     std::unique_ptr<CMainFrame> MakeFrame();
@@ -438,6 +444,26 @@ void TestMainFrame::shortcutsWorkInsidePages()
     CVitaforgeDoc saved;
     QVERIFY(saved.OpenDocument(m_fixture->Path(u"keys.vft"_s)));
     QCOMPARE(saved.m_contact.FirstName, u"Ann"_s);
+}
+
+void TestMainFrame::statusBarTellsWhenSpellCheckIsOff_data()
+{
+    QTest::addColumn<bool>("dictionary");
+    QTest::newRow("no dictionary") << false;
+    QTest::newRow("a dictionary") << true;
+}
+
+void TestMainFrame::statusBarTellsWhenSpellCheckIsOff()
+{
+    QFETCH(bool, dictionary);
+    CSpelling::Install(dictionary ? std::make_unique<CFakeSpellDictionary>(QStringList())
+                                  : nullptr);
+    const auto pFrame = MakeFrame();
+    const auto* pNote = pFrame->statusBar()->findChild<QLabel*>(u"spellCheckOffNote"_s);
+    QCOMPARE(pNote != nullptr, !dictionary);
+    if (pNote)
+        QCOMPARE(pNote->text(), LoadText(EText::SpellCheckOff));
+    CSpelling::Install(nullptr);
 }
 
 QTEST_MAIN(TestMainFrame)
