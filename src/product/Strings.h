@@ -205,6 +205,11 @@ enum class EText
     ContactAltPhonePartial, // the contact check's line for a half-typed alternative phone
     SuggestionsListLabel,   // "Suggestions": above a list page's suggestion list
     ChosenListLabel,        // "In your résumé": above a list page's chosen items
+    RecoveryOffer,          // "Vitaforge was not closed normally. ... %1 ... %2 ... Recover them?"
+    RecoverButton,          // "Recover"
+    DiscardButton,          // "Discard"
+    RecoveryUnreadable,     // "The unsaved changes to %1 cannot be opened. ... set aside in: %2"
+    RecoveryNewerFormat,    // "The unsaved changes in %1 were kept by a newer version ... %2"
 };
 
 QString LoadText(EText text);
