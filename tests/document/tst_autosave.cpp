@@ -39,6 +39,11 @@ private:
     {
         return TemplateTextFromBytes(ReadFileBytes(m_pAutosave->TemplatePath()));
     }
+    // The résumé's text as a template file gives it back.
+    QString StoredText() const
+    {
+        return TemplateTextFromBytes(TemplateBytesFromText(m_pDoc->StoreText()));
+    }
 
     std::unique_ptr<CDocumentFixture> m_pFixture;
     std::unique_ptr<CVitaforgeDoc> m_pDoc;
@@ -73,7 +78,7 @@ void TestAutosave::writesModifiedResumeWhenTimerFires()
     m_pDoc->SetModifiedFlag();
     QVERIFY(m_pAutosave->IsActive());
     QTRY_VERIFY(QFile::exists(RecoveryInfoPath(m_pAutosave->TemplatePath())));
-    QCOMPARE(KeptText(), m_pDoc->StoreText());
+    QCOMPARE(KeptText(), StoredText());
     QVERIFY(KeptText().contains(u"Dayton"_s));
 }
 
@@ -103,7 +108,7 @@ void TestAutosave::writesOnlyWhatChanged()
     pages.m_contact->City = u"Akron"_s;
     QVERIFY(m_pAutosave->WriteNow());
     QVERIFY(KeptText().contains(u"Akron"_s));
-    QCOMPARE(KeptText(), m_pDoc->StoreText());
+    QCOMPARE(KeptText(), StoredText());
 }
 
 void TestAutosave::keepsOriginalPath()

@@ -66,7 +66,7 @@ void TestRecoveryStore::entryOfEndedRunReadsBack()
     QCOMPARE(entries[0].strTemplatePath, path);
     QCOMPARE(entries[0].strOriginalPath, u"/home/ann/ann.vft"_s);
     QCOMPARE(entries[0].written, CurrentDateTime());
-    QCOMPARE(TemplateTextFromBytes(ReadFileBytes(path)), u"<Template>\nAnn\n</Template>"_s);
+    QCOMPARE(ReadFileBytes(path), TemplateBytesFromText(u"<Template>\nAnn\n</Template>"_s));
     QVERIFY(m_pUi->m_messages.isEmpty());
 }
 
@@ -154,7 +154,7 @@ void TestRecoveryStore::badEntryIsReportedAndSetAside()
         m_pUi->m_messages[0].strText.contains(QDir::toNativeSeparators(store.SetAsideFolder())));
     QVERIFY(!QFile::exists(path));
     const QString aside = store.SetAsideFolder() + u'/' + QFileInfo(path).fileName();
-    QCOMPARE(TemplateTextFromBytes(ReadFileBytes(aside)), u"<Template/>"_s);
+    QCOMPARE(ReadFileBytes(aside), TemplateBytesFromText(u"<Template/>"_s));
 
     // Set aside, it is neither offered nor reported again.
     QVERIFY(store.ClaimLeftovers().isEmpty());

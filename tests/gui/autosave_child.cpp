@@ -33,6 +33,7 @@ int main(int argc, char* argv[])
         return 3;
 
     doc.m_contact = SampleContact();
+    doc.m_contact.AltPhoneType = u"Cell"_s; // as the contact page holds it
     doc.m_listSections[u"Skills"_s] = {u"Skills"_s, {u"Wound care"_s, u"Triage"_s}};
     doc.SetModifiedFlag();
     CAutosave autosave(doc, lifecycle, arguments[3]);

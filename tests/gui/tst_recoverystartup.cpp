@@ -29,13 +29,15 @@ private slots:
 
 namespace
 {
-// A résumé for Ann as a template text, its sections collected as the
-// program keeps and saves them (the settings loaded).
+// A résumé for Ann as a template text, as the program reads, keeps and saves
+// it: every field the reader fills in set, the sections collected (the
+// settings loaded).
 QString AnnText(const QString& strProfession = u"Registered Nurse"_s)
 {
     CVitaforgeDoc doc;
     doc.m_profession = strProfession;
     doc.m_contact = SampleContact();
+    doc.m_contact.AltPhoneType = u"Cell"_s;
     doc.CollectFromPages();
     return doc.StoreText();
 }
@@ -103,12 +105,13 @@ void TestRecoveryStartup::discardedLeftoverIsRemoved()
     CDocumentFixture fixture;
     const QString left = LeftEntry(AnnText(), QString());
     fixture.m_ui.m_recoveryChoices.push_back(ERecoveryChoice::Discard);
-    fixture.m_ui.m_professions.push_back(u"Software Developer"_s);
+    fixture.m_ui.m_professions.push_back(u"Registered Nurse"_s);
 
     CVitaforgeApp app;
     QVERIFY(app.InitInstance({u"vitaforge"_s}));
     QCOMPARE(fixture.m_ui.m_recoveryOffers.size(), 1);
-    QCOMPARE(app.GetDocument().GetProfession(), u"Software Developer"_s);
+    QCOMPARE(fixture.m_ui.m_professionOffers.size(), 1); // a new résumé instead
+    QVERIFY(app.GetDocument().m_contact.FirstName.isEmpty());
     QVERIFY(!app.GetDocument().IsModified());
     QVERIFY(!QFile::exists(left));
     QVERIFY(!QFile::exists(RecoveryInfoPath(left)));
@@ -206,6 +209,9 @@ void TestRecoveryStartup::recoversWhatKilledRunHeld()
     QVERIFY(CRecoveryStore().ClaimLeftovers().isEmpty());
     child.kill();
     QVERIFY(child.waitForFinished());
+    // The dead run's lock is still there: only its process id makes it stale.
+    QCOMPARE(Leftovers().size(), 1);
+    QVERIFY(QFile::exists(RecoveryLockPath(DefaultRecoveryFolder() + u'/' + Leftovers()[0])));
 
     fixture.m_ui.m_recoveryChoices.push_back(ERecoveryChoice::Recover);
     CVitaforgeApp app;
