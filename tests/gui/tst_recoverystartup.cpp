@@ -3,9 +3,13 @@
 #include "app/VitaforgeApp.h"
 #include "document/RecoveryFile.h"
 #include "document/RecoveryStore.h"
+#include "document/TemplateText.h"
+#include "editor/ContactInfoPage.h"
+#include "editor/VitaforgeView.h"
 #include "platform/Clock.h"
 #include "product/Strings.h"
 
+#include <QLineEdit>
 #include <QProcess>
 #include <QTest>
 
@@ -25,6 +29,7 @@ private slots:
     void unreadableLeftoverIsSetAside();
     void recoverOptionOpensThatEntry();
     void recoversWhatKilledRunHeld();
+    void keepsChangesWhenProgramLosesFocus();
 };
 
 namespace
@@ -219,6 +224,25 @@ void TestRecoveryStartup::recoversWhatKilledRunHeld()
     QCOMPARE(fixture.m_ui.m_recoveryOffers.size(), 1);
     QCOMPARE(app.GetDocument().StoreText(), held);
     QCOMPARE(app.GetMainFrame()->windowTitle(), u"Untitled* - Vitaforge"_s);
+}
+
+void TestRecoveryStartup::keepsChangesWhenProgramLosesFocus()
+{
+    CDocumentFixture fixture;
+    fixture.m_ui.m_professions.push_back(u"Registered Nurse"_s);
+    CVitaforgeApp app;
+    QVERIFY(app.InitInstance({u"vitaforge"_s}));
+    const QString kept = app.GetAutosave().TemplatePath();
+    // Typed into the page, which holds the live data.
+    auto* pFirstName =
+        app.GetMainFrame()->GetView()->GetContactPage()->findChild<QLineEdit*>(u"firstNameEdit"_s);
+    QVERIFY(pFirstName);
+    QTest::keyClicks(pFirstName, u"Beatrix"_s);
+    QVERIFY(app.GetDocument().IsModified());
+    QVERIFY(!QFile::exists(kept)); // the minute has not passed
+
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    QVERIFY(TemplateTextFromBytes(ReadFileBytes(kept)).contains(u"<FirstName>Beatrix<"_s));
 }
 
 QTEST_MAIN(TestRecoveryStartup)
