@@ -47,6 +47,8 @@ public:
         m_nProfessions = professions.size();
         return false;
     }
+    // A measured start has no leftover changes; none is kept.
+    ERecoveryChoice OfferRecovery(const QString&) override { return ERecoveryChoice::Discard; }
 
     std::chrono::steady_clock::time_point m_asked;
     qsizetype m_nProfessions = 0;

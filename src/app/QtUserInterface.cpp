@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 
 EMessageAnswer CQtUserInterface::ShowMessage(int nId, EMessageIcon icon, EMessageButtons buttons,
@@ -93,6 +95,19 @@ bool CQtUserInterface::ChooseProfession(const QStringList& professions, QString&
         return false;
     strChosen = dialog.GetSelectedProfession();
     return true;
+}
+
+ERecoveryChoice CQtUserInterface::OfferRecovery(const QString& strText)
+{
+    QMessageBox box(QMessageBox::Question, LoadString(IDS_APP_TITLE), strText,
+                    QMessageBox::NoButton, Owner());
+    QPushButton* pRecover = box.addButton(LoadText(EText::RecoverButton), QMessageBox::AcceptRole);
+    QPushButton* pDiscard =
+        box.addButton(LoadText(EText::DiscardButton), QMessageBox::DestructiveRole);
+    box.setDefaultButton(pRecover);
+    box.setEscapeButton(pRecover); // closing the box throws nothing away
+    box.exec();
+    return box.clickedButton() == pDiscard ? ERecoveryChoice::Discard : ERecoveryChoice::Recover;
 }
 
 QWidget* CQtUserInterface::Owner()

@@ -23,6 +23,7 @@ public:
     bool ShowPrintDialog(QPrinter& printer) override;
     void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
     bool ChooseProfession(const QStringList& professions, QString& strChosen) override;
+    ERecoveryChoice OfferRecovery(const QString& strText) override;
 
     // What the print dialog offers: the whole résumé, nothing to choose of it.
     static void PreparePrintDialog(QPrintDialog& dialog);

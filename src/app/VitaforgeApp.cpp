@@ -4,9 +4,18 @@
 #include "platform/FileTypeRegistration.h"
 #include "product/Settings.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
-CVitaforgeApp::CVitaforgeApp() : m_pLifecycle(std::make_unique<CDocumentLifecycle>(m_doc))
+using namespace Qt::Literals::StringLiterals;
+
+namespace
+{
+const QString kRecoverOption = u"--recover"_s;
+} // namespace
+
+CVitaforgeApp::CVitaforgeApp()
+    : m_pLifecycle(std::make_unique<CDocumentLifecycle>(m_doc)),
+      m_pAutosave(std::make_unique<CAutosave>(m_doc, *m_pLifecycle))
 {
 }
 
@@ -25,15 +34,46 @@ bool CVitaforgeApp::InitInstance(const QStringList& arguments)
         return false;
     }
     m_pFrame->show();
+    WriteWhenInactive();
     return true;
 }
 
-// A template named on the command line is opened; otherwise a new résumé
-// starts with the choice of its profession. With no résumé open yet, any
-// failure, a cancelled choice included, ends the program.
+// Focus going to another program is when a machine is most likely left alone
+// (or a crash elsewhere takes the session down): the changes are kept then too.
+void CVitaforgeApp::WriteWhenInactive()
+{
+    if (!qGuiApp)
+        return;
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_pAutosave.get(),
+            [this](Qt::ApplicationState state)
+            {
+                if (state != Qt::ApplicationActive)
+                    m_pAutosave->WriteNow();
+            });
+}
+
+// Changes left by earlier runs come first: the first one recovered takes the
+// place of the new résumé. A template named on the command line is opened
+// (recovered changes then open in windows of their own); otherwise a new
+// résumé starts with the choice of its profession. A recovery entry that
+// cannot be had ("--recover") leaves the usual start. With no résumé open yet,
+// any failure, a cancelled choice included, ends the program.
 bool CVitaforgeApp::ProcessCommandLine(const QStringList& arguments)
 {
-    const QString strPath = arguments.value(1);
+    CStartupRecovery recovery(*m_pLifecycle, *m_pAutosave, m_recoveryStore);
+    recovery.SetLauncher(m_launch);
+    const QString strFirst = arguments.value(1);
+    if (strFirst == kRecoverOption)
+        return recovery.RecoverNamed(arguments.value(2)) || StartWith(QString());
+    // With a template to open, nothing recovered opens in this window.
+    if (recovery.OfferLeftovers(strFirst.isEmpty()))
+        return true;
+    return StartWith(strFirst);
+}
+
+// Opens strPath, or starts a new résumé when it is empty.
+bool CVitaforgeApp::StartWith(const QString& strPath)
+{
     const CDocumentLifecycle::EResult result =
         strPath.isEmpty() ? m_pLifecycle->NewDocument() : m_pLifecycle->OpenDocument(strPath);
     return result == CDocumentLifecycle::EResult::Done;

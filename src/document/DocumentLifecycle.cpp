@@ -68,6 +68,18 @@ CDocumentLifecycle::EResult CDocumentLifecycle::OpenRecentFile(int nIndex)
     return result;
 }
 
+CDocumentLifecycle::EResult CDocumentLifecycle::OpenRecovered(const QString& strRecoveryPath,
+                                                              const QString& strOriginalPath)
+{
+    if (!SaveModified())
+        return EResult::Cancelled;
+    if (!m_doc.OpenDocument(strRecoveryPath))
+        return EResult::Failed;
+    SetPathName(strOriginalPath);
+    m_doc.SetModifiedFlag(true);
+    return EResult::Done;
+}
+
 CDocumentLifecycle::EResult CDocumentLifecycle::Open(const QString& strPath)
 {
     if (!m_doc.OpenDocument(strPath))

@@ -30,6 +30,10 @@ public:
     // Opens strPath, or the file the user picks when it is empty.
     EResult OpenDocument(const QString& strPath = QString());
     EResult OpenRecentFile(int nIndex);
+    // Opens the changes kept in a recovery template as the résumé of
+    // strOriginalPath (empty: an untitled one), modified and not yet saved,
+    // so that Save writes them to the original file.
+    EResult OpenRecovered(const QString& strRecoveryPath, const QString& strOriginalPath);
     // Saves to the résumé's file; asks for one when it has none yet.
     EResult SaveDocument();
     EResult SaveDocumentAs();

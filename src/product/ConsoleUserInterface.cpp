@@ -26,3 +26,9 @@ EMessageAnswer CConsoleUserInterface::ShowText(const QString& strText, EMessageI
     }
     return EMessageAnswer::Cancel;
 }
+
+ERecoveryChoice CConsoleUserInterface::OfferRecovery(const QString& strText)
+{
+    ShowText(strText, EMessageIcon::Question, EMessageButtons::Ok);
+    return ERecoveryChoice::Recover;
+}

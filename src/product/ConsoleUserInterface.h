@@ -18,4 +18,6 @@ public:
     bool ShowPrintDialog(QPrinter&) override { return false; }
     void ShowPrintPreview(QPrinter&, const std::function<void(QPrinter*)>&) override {}
     bool ChooseProfession(const QStringList&, QString&) override { return false; }
+    // Nobody can choose here; recovering loses nothing.
+    ERecoveryChoice OfferRecovery(const QString& strText) override;
 };

@@ -582,6 +582,18 @@ QString LoadText(EText text)
     case EText::WordListNotSaved:
         return u"The word is known for this session only: your word list %1 could not be "
                u"written. %2"_s;
+    case EText::RecoveryOffer:
+        return u"Vitaforge was not closed normally. Unsaved changes to \"%1\" were kept on %2.\n\n"
+               u"Recover them, or discard them?"_s;
+    case EText::RecoverButton:
+        return u"Recover"_s;
+    case EText::DiscardButton:
+        return u"Discard"_s;
+    case EText::RecoveryUnreadable:
+        return u"The unsaved changes to \"%1\" cannot be opened. They were set aside in:\n%2"_s;
+    case EText::RecoveryNewerFormat:
+        return u"The unsaved changes in %1 were kept by a newer version of Vitaforge and "
+               u"cannot be opened here. They were set aside in:\n%2"_s;
     }
     return QString();
 }

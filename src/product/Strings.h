@@ -229,6 +229,11 @@ enum class EText
     SpellCheckOff,          // "Spell check is off: no dictionary was found."
     AddToDictionary,        // "Add to Dictionary": context menu item on a misspelled word
     WordListNotSaved,       // the per-user word list %1 could not be written, for reason %2
+    RecoveryOffer,          // "Vitaforge was not closed normally. ... %1 ... %2 ... Recover them?"
+    RecoverButton,          // "Recover"
+    DiscardButton,          // "Discard"
+    RecoveryUnreadable,     // "The unsaved changes to %1 cannot be opened. ... set aside in: %2"
+    RecoveryNewerFormat,    // "The unsaved changes in %1 were kept by a newer version ... %2"
 };
 
 QString LoadText(EText text);

@@ -35,6 +35,14 @@ enum class EMessageAnswer
     No,
 };
 
+// The answer to the offer of changes kept from a run that did not end
+// normally.
+enum class ERecoveryChoice
+{
+    Recover,
+    Discard,
+};
+
 // An open or save file dialog: its title, its filter ("Name (*.ext)" entries
 // separated by ";;"), the extension added to a name typed without one, and
 // the folder or file it starts at.
@@ -73,6 +81,10 @@ public:
                                   const std::function<void(QPrinter*)>& paint) = 0;
     // Offers the professions of the library; false when the user cancels.
     virtual bool ChooseProfession(const QStringList& professions, QString& strChosen) = 0;
+    // Asks, with the buttons "Recover" and "Discard", whether to recover the
+    // unsaved changes strText describes. Closing the question recovers them:
+    // only an explicit choice throws work away.
+    virtual ERecoveryChoice OfferRecovery(const QString& strText) = 0;
 };
 
 // The services the program uses; set once at start-up (and by tests).

@@ -24,6 +24,8 @@ private slots:
     void remembersRecentFiles();
     void dropsRecentFileThatCannotBeOpened();
     void failedSaveSaysWhereAndKeepsFlag();
+    void opensRecoveredAsModifiedOriginal_data();
+    void opensRecoveredAsModifiedOriginal();
 
 private:
     QString SavedTemplate(const QString& strName);
@@ -197,6 +199,41 @@ void TestDocumentLifecycle::failedSaveSaysWhereAndKeepsFlag()
     QVERIFY(m_doc->IsModified());
     QVERIFY(m_lifecycle->GetPathName().isEmpty());
     QVERIFY(m_lifecycle->GetRecentFiles().isEmpty());
+}
+
+// Each row: the original file the kept changes belong to (none: untitled)
+// and the window title that follows.
+void TestDocumentLifecycle::opensRecoveredAsModifiedOriginal_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("titled") << u"/home/ann/ann.vft"_s << u"ann.vft* - Vitaforge"_s;
+    QTest::newRow("untitled") << QString() << u"Untitled* - Vitaforge"_s;
+}
+
+void TestDocumentLifecycle::opensRecoveredAsModifiedOriginal()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, title);
+    const QString kept = SavedTemplate(u"kept"_s);
+    QSignalSpy titles(m_lifecycle.get(), &CDocumentLifecycle::TitleChanged);
+
+    QCOMPARE(m_lifecycle->OpenRecovered(kept, original), CDocumentLifecycle::EResult::Done);
+    QCOMPARE(m_doc->m_contact.FirstName, u"kept"_s);
+    QVERIFY(m_doc->IsModified());
+    QCOMPARE(m_lifecycle->GetPathName(), original);
+    QCOMPARE(m_lifecycle->GetWindowTitle(), title);
+    QVERIFY(!titles.isEmpty());
+    QVERIFY(m_lifecycle->GetRecentFiles().isEmpty()); // the recovery file is nobody's document
+
+    // A kept file that cannot be read changes nothing.
+    WriteFileBytes(m_fixture->Path(u"empty.vft"_s), QByteArray());
+    m_fixture->m_ui.m_answers.push_back(EMessageAnswer::No);
+    QCOMPARE(m_lifecycle->OpenRecovered(m_fixture->Path(u"empty.vft"_s), u"/x/other.vft"_s),
+             CDocumentLifecycle::EResult::Failed);
+    QCOMPARE(m_lifecycle->GetPathName(), original);
+    QCOMPARE(m_doc->m_contact.FirstName, u"kept"_s);
+    QVERIFY(m_doc->IsModified());
 }
 
 QTEST_GUILESS_MAIN(TestDocumentLifecycle)

@@ -102,6 +102,19 @@ bool CFakeUserInterface::ChooseProfession(const QStringList& professions, QStrin
     return NextPath(m_professions, strChosen);
 }
 
+ERecoveryChoice CFakeUserInterface::OfferRecovery(const QString& strText)
+{
+    m_recoveryOffers.append(strText);
+    if (m_recoveryChoices.empty())
+    {
+        ++m_nUnscripted;
+        return ERecoveryChoice::Recover;
+    }
+    const ERecoveryChoice choice = m_recoveryChoices.front();
+    m_recoveryChoices.pop_front();
+    return choice;
+}
+
 QList<int> CFakeUserInterface::MessageIds() const
 {
     QList<int> ids;

@@ -41,6 +41,9 @@ public:
     // paints nothing and counts as unscripted.
     void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
     bool ChooseProfession(const QStringList& professions, QString& strChosen) override;
+    // Records the offer and answers from m_recoveryChoices; unscripted, it
+    // recovers (nothing is lost) and counts.
+    ERecoveryChoice OfferRecovery(const QString& strText) override;
 
     // The numbers of the messages shown, in order (0 for composed texts).
     QList<int> MessageIds() const;
@@ -52,6 +55,8 @@ public:
     std::deque<std::optional<QString>> m_folders;
     std::deque<std::optional<QString>> m_professions;
     std::deque<bool> m_printAnswers;
+    std::deque<ERecoveryChoice> m_recoveryChoices;
+    QStringList m_recoveryOffers;
     // What the user sets in an accepted print dialog or in the preview (e.g.
     // printing into a PDF file); a test that reaches QPrinter scripts it.
     std::function<void(QPrinter&)> m_setUpPrinter;
