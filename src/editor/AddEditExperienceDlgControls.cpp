@@ -160,6 +160,7 @@ QWidget* CAddEditExperienceDlg::CreateDuties()
     m_dutyPair.m_pUpButton = m_pUpButton;
     m_dutyPair.m_pDownButton = m_pDownButton;
     m_dutyPair.m_pOwnWords = m_pOwnWords;
+    m_dutyPair.SpellCheckEditors();
     m_dutyPair.m_bOneItemOnly = false;
     m_dutyPair.m_bShowTitle = false;
     m_pDutyPanel->installEventFilter(this);

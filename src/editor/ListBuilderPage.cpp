@@ -98,6 +98,7 @@ void CListBuilderPage::WirePair(bool bOneItemOnly)
     m_pair.m_pSuggestionsLabel = m_pSuggestionsLabel;
     m_pair.m_pChosenLabel = m_pChosenLabel;
     m_pair.m_pOwnWords = m_pOwnWords;
+    m_pair.SpellCheckEditors();
     m_pair.m_bOneItemOnly = bOneItemOnly;
     m_pair.m_bShowTitle = true;
 }

@@ -1,5 +1,6 @@
 #include "editor/OwnWordsBox.h"
 
+#include "editor/spelling/SpellCheck.h"
 #include "product/Strings.h"
 
 #include <QCheckBox>
@@ -29,6 +30,7 @@ COwnWordsBox::COwnWordsBox(QWidget* pParent) : QWidget(pParent)
                             2 * static_cast<int>(m_pEdit->document()->documentMargin()) +
                             margins.top() + margins.bottom());
     m_pEdit->installEventFilter(this);
+    AttachSpellCheck(m_pEdit);
 
     m_pAddButton = new QPushButton(LoadText(EText::OwnWordsAddButton), this);
     m_pAddButton->setObjectName(u"ownWordsAddButton"_s);

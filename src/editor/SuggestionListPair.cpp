@@ -3,6 +3,7 @@
 #include "editor/OwnWordsBox.h"
 #include "editor/SuggestionPairLayout.h"
 #include "editor/controls/OLEDragAndDropListBox.h"
+#include "editor/spelling/SpellCheck.h"
 #include "product/Strings.h"
 #include "product/UserInterface.h"
 
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <algorithm>
 #include <ranges>
 
@@ -126,6 +128,16 @@ void CSuggestionListPair::EditSelected()
     const int nIndex = SelectedIndex(m_pChosen);
     if (nIndex >= 0)
         m_pChosen->EditItem(nIndex);
+}
+
+void CSuggestionListPair::SpellCheckEditors()
+{
+    QObject::connect(m_pChosen, &COLEDragAndDropListBox::EditorCreated, m_pChosen,
+                     [](QWidget* pEditor)
+                     {
+                         if (auto* pText = qobject_cast<QPlainTextEdit*>(pEditor))
+                             AttachSpellCheck(pText);
+                     });
 }
 
 std::unique_ptr<QMenu> CSuggestionListPair::ChosenMenu(const std::function<void(EText)>& onChanged)

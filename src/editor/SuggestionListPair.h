@@ -46,6 +46,8 @@ struct CSuggestionListPair
     bool AddOwnItem(const QString& strText);
     // Opens the editor on the selected chosen item; nothing without one.
     void EditSelected();
+    // Spell checks every editor that opens on a chosen item.
+    void SpellCheckEditors();
     // The chosen list's context menu: Edit, Move Up, Move Down and Remove,
     // each enabled as its key would act. After a move or a removal,
     // onChanged gets the name of the step; an edit reports through the
