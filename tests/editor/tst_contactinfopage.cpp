@@ -1,3 +1,4 @@
+#include "CompleteContact.h"
 #include "FakeUserInterface.h"
 #include "ReadableRed.h"
 #include "document/ContactInfo.h"
@@ -28,26 +29,6 @@ char* toString(const CContactInfo& contact)
 
 namespace
 {
-CContactInfo CompleteContact()
-{
-    CContactInfo contact;
-    contact.FirstName = u"Ann"_s;
-    contact.LastName = u"Lee"_s;
-    contact.MiddleName = u"Marie"_s;
-    contact.City = u"Austin"_s;
-    contact.State = u"TX"_s;
-    contact.Zip = u"73301"_s;
-    contact.Phone1 = u"512"_s;
-    contact.Phone2 = u"555"_s;
-    contact.Phone3 = u"0142"_s;
-    contact.PhoneType = u"Home"_s;
-    contact.AltPhone1 = u"737"_s;
-    contact.AltPhone2 = u"555"_s;
-    contact.AltPhone3 = u"0199"_s;
-    contact.AltPhoneType = u"Work"_s;
-    contact.Email = u"ann.lee@example.com"_s;
-    return contact;
-}
 
 // The complete record with the given fields emptied.
 CContactInfo Without(std::initializer_list<QString CContactInfo::*> fields)

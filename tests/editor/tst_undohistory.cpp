@@ -1,3 +1,4 @@
+#include "CompleteContact.h"
 #include "LibraryFixture.h"
 #include "RequireChild.h"
 #include "document/VitaforgeDoc.h"
@@ -53,26 +54,6 @@ private:
     std::unique_ptr<CVitaforgeView> m_view;
     QUndoStack* m_pStack = nullptr;
 };
-
-namespace
-{
-CContactInfo CompleteContact()
-{
-    CContactInfo contact;
-    contact.FirstName = u"Ann"_s;
-    contact.LastName = u"Lee"_s;
-    contact.City = u"Portland"_s;
-    contact.State = u"OR"_s;
-    contact.Zip = u"97201"_s;
-    contact.Phone1 = u"503"_s;
-    contact.Phone2 = u"555"_s;
-    contact.Phone3 = u"0142"_s;
-    contact.PhoneType = u"Cell"_s;
-    contact.AltPhoneType = u"Cell"_s;
-    contact.Email = u"ann.lee@example.com"_s;
-    return contact;
-}
-} // namespace
 
 void TestUndoHistory::init()
 {
