@@ -2,6 +2,7 @@
 // work. Output is UTF-8, one item a line; messages go to standard error.
 
 #include "cli/ExportCommand.h"
+#include "cli/ImportCommand.h"
 #include "cli/LibraryCommand.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,8 @@ const char* const kUsage = "usage:\n"
                            "  vitaforge-cli library references|degrees|schools LIB\n"
                            "  vitaforge-cli library titles LIB\n"
                            "  vitaforge-cli export TEMPLATE -o OUT [--format rtf|pdf|odt|txt] "
-                           "[--library LIB]\n";
+                           "[--library LIB]\n"
+                           "  vitaforge-cli import SOURCE [--library LIB]\n";
 
 // Standard error carries the program's own messages, which scripts read;
 // Qt's notes about the environment (a missing runtime folder, say) would mix
@@ -64,6 +66,8 @@ int main(int argc, char* argv[])
         nExit = RunLibraryCommand(args.mid(1), out);
     else if (!args.isEmpty() && args.first() == u"export")
         nExit = RunExportCommand(args.mid(1));
+    else if (!args.isEmpty() && args.first() == u"import")
+        nExit = RunImportCommand(args.mid(1), out);
     out.flush();
     if (nExit == CliUsage)
         std::fputs(kUsage, stderr);

@@ -30,7 +30,7 @@ const QHash<int, QString>& StringTable()
 
         // Messages and questions
         {IDS_ONLY_ONE_ITEM, u"You can select only one item."_s},
-        {IDS_PROFESSIONS_IMPORTED, u"%d profession(/s) were imported/updated succesfully."_s},
+        {IDS_PROFESSIONS_IMPORTED, u"%d profession(/s) were imported/updated successfully."_s},
         {IDS_SETTINGS_CORRUPTED, u"The application settings are corrupted"_s},
         {IDS_DATABASE_NOT_FOUND, u"Professions database file is not found."_s},
         {IDS_DATABASE_CORRUPTED,

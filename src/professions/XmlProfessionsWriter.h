@@ -16,6 +16,9 @@ public:
     bool IsOpen() const override { return m_impl.m_bOpen; }
     bool Save() override { return m_impl.Save(); }
     bool Close() override;
+    // Closes the library without writing the changes made since it was
+    // opened or last saved: the file stays as it was.
+    void Discard() { m_impl.m_bOpen = false; }
     void AddProfession(const QString& strProfession) override;
     bool RemoveProfession(const QString& strProfession) override;
     bool AddItems(const QString& strProfession, const QString& strSection,

@@ -68,7 +68,7 @@ void TestStrings::exactTexts_data()
         << u"The operation cannot be completed.\n It requires Microsoft Word application to be "
            u"installed on your system."_s;
     QTest::newRow("136 count and spelling")
-        << S << 136 << u"%d profession(/s) were imported/updated succesfully."_s;
+        << S << 136 << u"%d profession(/s) were imported/updated successfully."_s;
     QTest::newRow("128 empty document name")
         << S << 128
         << u"Vitaforge\n\nTemplate\nVitaforge Template (*.vft)\n.vft\nVitaforge.Template\n"
@@ -238,7 +238,7 @@ void TestStrings::formatMessageFillsMarkers_data()
     QTest::newRow("147 untitled") << int(IDS_SAVE_CHANGES) << QStringList{u"Untitled"_s}
                                   << u"Save changes to Untitled?"_s;
     QTest::newRow("136 with a count") << int(IDS_PROFESSIONS_IMPORTED) << QStringList{u"12"_s}
-                                      << u"12 profession(/s) were imported/updated succesfully."_s;
+                                      << u"12 profession(/s) were imported/updated successfully."_s;
     QTest::newRow("marker without argument stays")
         << int(IDS_SAVE_CHANGES) << QStringList() << u"Save changes to %s?"_s;
 }

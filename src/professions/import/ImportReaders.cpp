@@ -1,0 +1,26 @@
+#include "professions/import/ImportReaders.h"
+
+#include "professions/XmlProfessionsReader.h"
+#include "professions/import/IniProfessionsReader.h"
+#include "professions/import/TextProfessionsReader.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+std::unique_ptr<CProfessionsReader> CreateProfessionsReader(const QString& strExtension,
+                                                            const QString& strPath,
+                                                            EImportReaderLack& lack)
+{
+    const QString strUpper = strExtension.toUpper();
+    std::unique_ptr<CProfessionsReader> pReader;
+    if (strUpper == u"XML"_s)
+        pReader = std::make_unique<CXmlProfessionsReader>();
+    else if (strUpper == u"TXT"_s)
+        pReader = std::make_unique<CTextProfessionsReader>();
+    else if (strUpper == u"INI"_s)
+        pReader = std::make_unique<CIniProfessionsReader>();
+    lack = EImportReaderLack::Unreadable;
+    if (!pReader || !pReader->Open(strPath))
+        return nullptr;
+    lack = EImportReaderLack::None;
+    return pReader;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "professions/ProfessionsReader.h"
+
+#include <memory>
+
+// Why an import has no reader for its source.
+enum class EImportReaderLack
+{
+    None,        // a reader was made and opened
+    Unreadable,  // no reader for the extension, or the source would not open
+    NoConverter, // a Word document, and nothing here converts Word documents
+};
+
+// The reader for an import source, chosen by the extension (without the
+// dot, any case): XML (another library), TXT (the text layout), INI (one
+// profession). Opened on strPath; null, with the reason in lack, when there
+// is none.
+std::unique_ptr<CProfessionsReader> CreateProfessionsReader(const QString& strExtension,
+                                                            const QString& strPath,
+                                                            EImportReaderLack& lack);

@@ -1,0 +1,199 @@
+#include "FakeUserInterface.h"
+#include "TestFiles.h"
+#include "product/ProfessionImport.h"
+#include "product/Strings.h"
+#include "professions/XmlProfessionsReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+// Importing a source into a library: what the library gains from each kind
+// of source, the count, and the one message and the untouched library of
+// every failure.
+class TestProfessionImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void importsEachKindOfSource_data();
+    void importsEachKindOfSource();
+    void failureLeavesLibraryAsItWas_data();
+    void failureLeavesLibraryAsItWas();
+    void missingLibraryIsCreated();
+
+private:
+    QString Write(const QString& strName, const QByteArray& bytes) const;
+    QString CopyLibrary() const;
+    static QByteArray Bytes(const QString& strPath);
+
+    std::unique_ptr<QTemporaryDir> m_pDir;
+};
+
+void TestProfessionImport::init()
+{
+    m_pDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_pDir->isValid());
+}
+
+QString TestProfessionImport::Write(const QString& strName, const QByteArray& bytes) const
+{
+    const QString strPath = m_pDir->filePath(strName);
+    QDir().mkpath(QFileInfo(strPath).path());
+    QFile file(strPath);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return strPath;
+}
+
+QString TestProfessionImport::CopyLibrary() const
+{
+    return Write(u"library.xml"_s, Bytes(FixturePath(u"library-small.xml"_s)));
+}
+
+QByteArray TestProfessionImport::Bytes(const QString& strPath)
+{
+    QFile file(strPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<absent>");
+}
+
+void TestProfessionImport::importsEachKindOfSource_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("profession");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("reference");
+
+    // A repeated profession counts twice.
+    QTest::newRow("text")
+        << u"chef.txt"_s
+        << QByteArray("Chef\n\nSkills\nSauces\nKnife work\n\n\nChef\n\nSkills\nOther\n\n\n\n"
+                      "References\nAsk the sous-chef\n")
+        << 2 << u"Chef"_s << u"Skills"_s << QStringList{u"Sauces"_s, u"Knife work"_s}
+        << u"Ask the sous-chef"_s;
+    QTest::newRow("INI, named after the file")
+        << u"ini/Nurse Aide.ini"_s
+        << QByteArray("[Skills]\n1=Bathing\n2=Feeding\n[References]\n1=From the ward\n"
+                      "[Objective]\nTo care\n")
+        << 1 << u"Nurse Aide"_s << u"Skills"_s << QStringList{u"Bathing"_s, u"Feeding"_s}
+        << u"From the ward"_s;
+    QTest::newRow("another library")
+        << u"other.XML"_s
+        << QByteArray("<?xml version=\"1.0\"?>\n<database><professions>"
+                      "<profession name=\"Librarian\"><section name=\"Skills\">"
+                      "<item>Cataloguing</item></section></profession>"
+                      "<profession name=\"Registered Nurse\"><section name=\"Skills\">"
+                      "<item>Triage</item></section></profession></professions>"
+                      "<references><item>On request</item></references></database>")
+        << 2 << u"Librarian"_s << u"Skills"_s << QStringList{u"Cataloguing"_s} << u"On request"_s;
+}
+
+void TestProfessionImport::importsEachKindOfSource()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, source);
+    QFETCH(int, count);
+    QFETCH(QString, profession);
+    QFETCH(QString, section);
+    QFETCH(QStringList, items);
+    QFETCH(QString, reference);
+    CFakeUserInterface ui;
+    const QString strLibrary = CopyLibrary();
+
+    int nImported = -1;
+    QVERIFY(ImportProfessions(Write(name, source), strLibrary, nImported));
+    QCOMPARE(nImported, count);
+    QVERIFY(ui.m_messages.isEmpty());
+
+    CXmlProfessionsReader library;
+    QVERIFY(library.Open(strLibrary));
+    QStringList read;
+    QVERIFY(library.GetItems(profession, section, read));
+    for (const QString& strItem : std::as_const(items))
+        QVERIFY2(read.contains(strItem), qPrintable(strItem));
+    QVERIFY(library.GetProfessions(read));
+    QVERIFY(read.contains(u"Registered Nurse"_s)); // what was there stays
+    QVERIFY(library.GetReferences(read));
+    QVERIFY(reference.isEmpty() || read.contains(reference));
+}
+
+void TestProfessionImport::failureLeavesLibraryAsItWas_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<bool>("libraryUsable");
+    QTest::addColumn<int>("message");
+
+    QTest::newRow("unknown extension") << u"skills.csv"_s << QByteArray("Chef\n\nSkills\nSauces")
+                                       << true << int(IDS_IMPORT_FILE_NOT_FOUND);
+    QTest::newRow("missing source")
+        << QString() << QByteArray() << true << int(IDS_IMPORT_FILE_NOT_FOUND);
+    QTest::newRow("XML that is no XML") << u"junk.xml"_s << QByteArray("\x01\x02 not xml <<<")
+                                        << true << int(IDS_IMPORT_FILE_NOT_FOUND);
+    QTest::newRow("text with a blank first line")
+        << u"blank.txt"_s << QByteArray("\nChef\n\nSkills\nSauces") << true
+        << int(IDS_IMPORT_FILE_INVALID);
+    QTest::newRow("empty text") << u"empty.txt"_s << QByteArray() << true
+                                << int(IDS_IMPORT_FILE_INVALID);
+    QTest::newRow("INI without sections")
+        << u"ini/Chef.ini"_s << QByteArray("a=b\n") << true << int(IDS_IMPORT_FILE_INVALID);
+    QTest::newRow("INI with an empty section")
+        << u"ini/Chef.ini"_s << QByteArray("[Skills]\n[Objective]\nTo cook\n") << true
+        << int(IDS_IMPORT_FILE_INVALID);
+    // The fixture library's Software Developer holds a section without a
+    // name: the library cannot take the items, and keeps none of the source.
+    QTest::newRow("library that cannot take the items")
+        << u"dev.txt"_s
+        << QByteArray("Chef\n\nSkills\nSauces\n\n\nSoftware Developer\n\nObjective\nTo ship")
+        << true << int(IDS_DATABASE_CORRUPTED);
+    QTest::newRow("library that is no library")
+        << u"chef.txt"_s << QByteArray("Chef\n\nSkills\nSauces") << false
+        << int(IDS_DATABASE_NOT_FOUND);
+}
+
+// One message, and the library byte for byte as it was.
+void TestProfessionImport::failureLeavesLibraryAsItWas()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, source);
+    QFETCH(bool, libraryUsable);
+    QFETCH(int, message);
+    CFakeUserInterface ui;
+    const QString strLibrary =
+        libraryUsable ? CopyLibrary() : Write(u"library.xml"_s, QByteArray("\xFF\xFE<dat"));
+    const QByteArray before = Bytes(strLibrary);
+    const QString strSource =
+        name.isEmpty() ? m_pDir->filePath(u"absent.txt"_s) : Write(name, source);
+
+    int nImported = -1;
+    QVERIFY(!ImportProfessions(strSource, strLibrary, nImported));
+    QCOMPARE(nImported, -1);
+    QCOMPARE(ui.m_messages.size(), 1);
+    QCOMPARE(ui.m_messages.front().nId, message);
+    QCOMPARE(Bytes(strLibrary), before);
+}
+
+void TestProfessionImport::missingLibraryIsCreated()
+{
+    CFakeUserInterface ui;
+    const QString strLibrary = m_pDir->filePath(u"new-library.xml"_s);
+    int nImported = 0;
+    QVERIFY(
+        ImportProfessions(Write(u"chef.txt"_s, "Chef\n\nSkills\nSauces\n"), strLibrary, nImported));
+    QCOMPARE(nImported, 1);
+    CXmlProfessionsReader library;
+    QVERIFY(library.Open(strLibrary));
+    QStringList items;
+    QVERIFY(library.GetItems(u"Chef"_s, u"Skills"_s, items));
+    QCOMPARE(items, QStringList{u"Sauces"_s});
+}
+
+QTEST_GUILESS_MAIN(TestProfessionImport)
+#include "tst_professionimport.moc"
