@@ -78,6 +78,16 @@ void TestProfessionImport::importsEachKindOfSource_data()
                       "References\nAsk the sous-chef\n")
         << 2 << u"Chef"_s << u"Skills"_s << QStringList{u"Sauces"_s, u"Knife work"_s}
         << u"Ask the sous-chef"_s;
+    // Paragraphs are lines, empty paragraphs blank lines; a line break
+    // inside a paragraph is a space.
+    QTest::newRow("rich text")
+        << u"chef.rtf"_s
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Chef\\par\\par "
+                      "{\\b Skills}\\par Sauces\\par Knife\\line work\\par\\par\\par "
+                      "Chef\\par\\par Skills\\par Other\\par\\par\\par\\par "
+                      "References\\par Ask the sous-chef\\par}")
+        << 2 << u"Chef"_s << u"Skills"_s << QStringList{u"Sauces"_s, u"Knife work"_s}
+        << u"Ask the sous-chef"_s;
     QTest::newRow("INI, named after the file")
         << u"ini/Nurse Aide.ini"_s
         << QByteArray("[Skills]\n1=Bathing\n2=Feeding\n[References]\n1=From the ward\n"
@@ -137,6 +147,8 @@ void TestProfessionImport::failureLeavesLibraryAsItWas_data()
         << QString() << QByteArray() << true << int(IDS_IMPORT_FILE_NOT_FOUND);
     QTest::newRow("XML that is no XML") << u"junk.xml"_s << QByteArray("\x01\x02 not xml <<<")
                                         << true << int(IDS_IMPORT_FILE_NOT_FOUND);
+    QTest::newRow("rich text that is none")
+        << u"plain.rtf"_s << QByteArray("Chef\n\nSkills") << true << int(IDS_IMPORT_FILE_NOT_FOUND);
     QTest::newRow("text with a blank first line")
         << u"blank.txt"_s << QByteArray("\nChef\n\nSkills\nSauces") << true
         << int(IDS_IMPORT_FILE_INVALID);

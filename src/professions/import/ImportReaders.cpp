@@ -2,6 +2,7 @@
 
 #include "professions/XmlProfessionsReader.h"
 #include "professions/import/IniProfessionsReader.h"
+#include "professions/import/RtfProfessionsReader.h"
 #include "professions/import/TextProfessionsReader.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -16,6 +17,8 @@ std::unique_ptr<CProfessionsReader> CreateProfessionsReader(const QString& strEx
         pReader = std::make_unique<CXmlProfessionsReader>();
     else if (strUpper == u"TXT"_s)
         pReader = std::make_unique<CTextProfessionsReader>();
+    else if (strUpper == u"RTF"_s)
+        pReader = std::make_unique<CRtfProfessionsReader>();
     else if (strUpper == u"INI"_s)
         pReader = std::make_unique<CIniProfessionsReader>();
     lack = EImportReaderLack::Unreadable;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "professions/import/TextProfessionsReader.h"
+
+// Reads professions from rich text whose paragraphs follow the text layout
+// (see CTextProfessionsReader): each paragraph is one line, an empty
+// paragraph a blank line, and one blank line follows the last paragraph. A
+// line break inside a paragraph reads as a space.
+class CRtfProfessionsReader : public CTextProfessionsReader
+{
+public:
+    // False when the file cannot be read or is no rich text.
+    bool Open(const QString& strPath) override;
+};
