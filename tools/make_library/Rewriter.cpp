@@ -162,7 +162,7 @@ private:
     }
     // Whether the verb at i, also a noun, takes the plain noun after it as
     // its object, not as a noun phrase with it: "to fund operations" (not
-    // "to design specifications").
+    // "to design layouts").
     bool TakesBareObject(size_t i) const
     {
         const Token& token = m_tokens[i];

@@ -380,7 +380,7 @@ namespace
 // occupation's tasks names: a cage cashier's "Prepare reports, including
 // ..." belongs to "Prepare research or technical reports", which the cashier
 // claims as "Prepare reports". Plural words ("blueprints or
-// specifications") are things of their own and stay.
+// drawings") are things of their own and stay.
 QString WithoutForeignAlternatives(const QString& strTitle, const QString& strTasks,
                                    const QString& strAllTasks)
 {
