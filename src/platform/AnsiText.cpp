@@ -1,6 +1,7 @@
 #include "platform/AnsiText.h"
 
 #include <QStringDecoder>
+#include <QtEndian>
 
 namespace
 {
@@ -23,6 +24,17 @@ QString Windows1252ToUnicode(QByteArrayView bytes)
         const auto b = static_cast<unsigned char>(byte);
         *out++ = QChar(b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : char16_t(b));
     }
+    return text;
+}
+
+QString Utf16ToUnicode(QByteArrayView bytes, bool bBigEndian)
+{
+    const qsizetype nUnits = bytes.size() / 2;
+    QString text(nUnits, Qt::Uninitialized);
+    if (bBigEndian)
+        qFromBigEndian<char16_t>(bytes.data(), nUnits, text.data());
+    else
+        qFromLittleEndian<char16_t>(bytes.data(), nUnits, text.data());
     return text;
 }
 

@@ -10,3 +10,7 @@ QString AnsiToUnicode(QByteArrayView bytes);
 
 // Windows-1252 alone, for bytes known not to be UTF-8.
 QString Windows1252ToUnicode(QByteArrayView bytes);
+
+// UTF-16 code units in the byte order given, as they stand (no byte-order
+// mark expected); an odd last byte has no partner and is dropped.
+QString Utf16ToUnicode(QByteArrayView bytes, bool bBigEndian);

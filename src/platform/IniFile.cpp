@@ -11,14 +11,7 @@ QString FileText(const QByteArray& bytes)
     const bool bBig = bytes.startsWith("\xFE\xFF");
     if (!bLittle && !bBig)
         return AnsiToUnicode(bytes);
-    QString strText((bytes.size() - 2) / 2, Qt::Uninitialized);
-    for (qsizetype i = 0; i < strText.size(); ++i)
-    {
-        const auto nFirst = static_cast<unsigned char>(bytes[2 + 2 * i]);
-        const auto nSecond = static_cast<unsigned char>(bytes[3 + 2 * i]);
-        strText[i] = QChar(bBig ? (nFirst << 8 | nSecond) : (nSecond << 8 | nFirst));
-    }
-    return strText;
+    return Utf16ToUnicode(QByteArrayView(bytes).sliced(2), bBig);
 }
 } // namespace
 

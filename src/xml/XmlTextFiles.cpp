@@ -74,14 +74,8 @@ QString AnsiTextFromBytes(const QByteArray& bytes)
 // The code units after the two mark bytes; an odd last byte has no partner.
 QString UnicodeTextFromBytes(const QByteArray& bytes, bool bBigEndian)
 {
-    const qsizetype units = (bytes.size() - 2) / 2;
-    QString text(units, Qt::Uninitialized);
-    const char* src = bytes.constData() + 2;
-    if (bBigEndian)
-        qFromBigEndian<char16_t>(src, units, text.data());
-    else
-        qFromLittleEndian<char16_t>(src, units, text.data());
-    text.truncate(KeepTextBeforeZero(text.data(), units));
+    QString text = Utf16ToUnicode(QByteArrayView(bytes).sliced(2), bBigEndian);
+    text.truncate(KeepTextBeforeZero(text.data(), text.size()));
     return text;
 }
 

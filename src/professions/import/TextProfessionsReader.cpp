@@ -19,18 +19,6 @@ QStringList SplitLines(const QString& strText)
     return lines;
 }
 
-QString Utf16Text(QByteArrayView bytes, bool bBigEndian)
-{
-    QString strText(bytes.size() / 2, Qt::Uninitialized);
-    for (qsizetype i = 0; i < strText.size(); ++i)
-    {
-        const auto nFirst = static_cast<unsigned char>(bytes[2 * i]);
-        const auto nSecond = static_cast<unsigned char>(bytes[2 * i + 1]);
-        strText[i] = QChar(bBigEndian ? (nFirst << 8 | nSecond) : (nSecond << 8 | nFirst));
-    }
-    return strText;
-}
-
 // Each line of bytes up to a line feed, converted on its own.
 QStringList AnsiLines(QByteArrayView bytes)
 {
@@ -58,7 +46,7 @@ bool CTextProfessionsReader::Open(const QString& strPath)
         return false;
     const bool bLittle = bytes.startsWith("\xFF\xFE");
     const bool bBig = bytes.startsWith("\xFE\xFF");
-    SetLines(bLittle || bBig ? SplitLines(Utf16Text(QByteArrayView(bytes).sliced(2), bBig))
+    SetLines(bLittle || bBig ? SplitLines(Utf16ToUnicode(QByteArrayView(bytes).sliced(2), bBig))
                              : AnsiLines(bytes));
     return true;
 }
