@@ -41,8 +41,9 @@ const QHash<int, QString>& StringTable()
                                   u"file could not be read or has invalid format."_s},
         {IDS_IMPORT_FILE_NOT_FOUND, u"The imported file cannot be found."_s},
         {IDS_IMPORT_FILE_INVALID, u"The imported file cannot be read or has invalid format."_s},
-        {IDS_WORD_REQUIRED, u"The operation cannot be completed.\n It requires Microsoft Word "
-                            u"application to be installed on your system."_s},
+        // Word documents are read here, .doc through LibreOffice or antiword.
+        {IDS_WORD_REQUIRED, u"The operation cannot be completed.\n It requires LibreOffice or "
+                            u"antiword to be installed on your system."_s},
         {IDS_LIBRARY_READ_ERROR, u"File '%s' cannot be read or has invalid format."_s},
         {IDS_LIBRARY_WRITE_ERROR, u"File '%s' cannot be written to the disk."_s},
         {IDS_SAVE_CHANGES, u"Save changes to %s?"_s},

@@ -1,11 +1,14 @@
 #include "FakeUserInterface.h"
 #include "TestFiles.h"
+#include "ZipPackage.h"
 #include "product/ProfessionImport.h"
 #include "product/Strings.h"
 #include "professions/XmlProfessionsReader.h"
+#include "professions/word/DocConverter.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +33,7 @@ private:
     QString Write(const QString& strName, const QByteArray& bytes) const;
     QString CopyLibrary() const;
     static QByteArray Bytes(const QString& strPath);
+    static QByteArray RandomBytes(int nSize);
 
     std::unique_ptr<QTemporaryDir> m_pDir;
 };
@@ -38,6 +42,17 @@ void TestProfessionImport::init()
 {
     m_pDir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_pDir->isValid());
+    // Word documents (.doc) need a converter; none here, whatever is installed.
+    SetDocConverterSearch([] { return std::optional<CDocConverter>(); });
+}
+
+// Bytes of no format at all, the same in every run.
+QByteArray TestProfessionImport::RandomBytes(int nSize)
+{
+    QRandomGenerator random(17);
+    QByteArray bytes(nSize, '\0');
+    random.fillRange(reinterpret_cast<quint32*>(bytes.data()), nSize / 4);
+    return bytes;
 }
 
 QString TestProfessionImport::Write(const QString& strName, const QByteArray& bytes) const
@@ -94,6 +109,14 @@ void TestProfessionImport::importsEachKindOfSource_data()
                       "[Objective]\nTo care\n")
         << 1 << u"Nurse Aide"_s << u"Skills"_s << QStringList{u"Bathing"_s, u"Feeding"_s}
         << u"From the ward"_s;
+    // Written by LibreOffice Writer in the text layout.
+    for (const QString& strKind : {u"docx"_s, u"rtf"_s})
+        QTest::newRow(qPrintable(u"word processor's "_s + strKind))
+            << u"pastry."_s + strKind
+            << ReadFileBytes(FixturePath(u"import/professions-word."_s + strKind)) << 2
+            << u"Café Barista"_s << u"Skills"_s
+            << QStringList{u"Espresso extraction and milk texturing"_s, u"Latte art"_s}
+            << u"Available on request"_s;
     QTest::newRow("another library")
         << u"other.XML"_s
         << QByteArray("<?xml version=\"1.0\"?>\n<database><professions>"
@@ -165,6 +188,38 @@ void TestProfessionImport::failureLeavesLibraryAsItWas_data()
         << u"dev.txt"_s
         << QByteArray("Chef\n\nSkills\nSauces\n\n\nSoftware Developer\n\nObjective\nTo ship")
         << true << int(IDS_DATABASE_CORRUPTED);
+    QTest::newRow("Word document and nothing to convert it")
+        << u"chef.doc"_s << ReadFileBytes(FixturePath(u"import/professions-word.doc"_s)) << true
+        << int(IDS_WORD_REQUIRED);
+    QTest::newRow("Word package that is no zip")
+        << u"chef.docx"_s << QByteArray("Chef\n\nSkills\nSauces") << true
+        << int(IDS_IMPORT_FILE_NOT_FOUND);
+    QTest::newRow("Word package without its document")
+        << u"chef.docx"_s << ZipPackage({{u"word/styles.xml"_s, "<w:styles/>"}}) << true
+        << int(IDS_IMPORT_FILE_NOT_FOUND);
+    QTest::newRow("Word package that is a zip bomb")
+        << u"chef.docx"_s
+        << WordPackage("<w:p><w:r><w:t>" + QByteArray(20 * 1024 * 1024, 'A') + "</w:t></w:r></w:p>")
+        << true << int(IDS_IMPORT_FILE_NOT_FOUND);
+    QByteArray deep;
+    for (int i = 0; i < 10000; ++i)
+        deep.prepend("<w:p>").append("</w:p>");
+    QTest::newRow("Word package nested 10,000 deep")
+        << u"chef.docx"_s << WordPackage(deep) << true << int(IDS_IMPORT_FILE_INVALID);
+    QTest::newRow("rich text cut short")
+        << u"cut.rtf"_s << QByteArray("{\\rtf1\\ansi Chef\\par\\par Skills\\par Sau") << true
+        << int(IDS_IMPORT_FILE_NOT_FOUND);
+    QTest::newRow("rich text nested 100,000 deep")
+        << u"deep.rtf"_s
+        << QByteArray("{\\rtf1 ") + QByteArray(100000, '{') + QByteArray(100001, '}') << true
+        << int(IDS_IMPORT_FILE_INVALID);
+    QTest::newRow("UTF-16 text without its byte-order mark")
+        << u"chef.txt"_s << QByteArray("C\0h\0e\0f\0\n\0\n\0S\0k\0i\0l\0l\0s\0\n\0", 28) << true
+        << int(IDS_IMPORT_FILE_INVALID);
+    QTest::newRow("binary text") << u"chef.txt"_s << RandomBytes(64 * 1024) << true
+                                 << int(IDS_IMPORT_FILE_INVALID);
+    QTest::newRow("binary INI") << u"ini/Chef.ini"_s << RandomBytes(64 * 1024) << true
+                                << int(IDS_IMPORT_FILE_INVALID);
     QTest::newRow("library that is no library")
         << u"chef.txt"_s << QByteArray("Chef\n\nSkills\nSauces") << false
         << int(IDS_DATABASE_NOT_FOUND);

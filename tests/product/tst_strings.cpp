@@ -65,7 +65,7 @@ void TestStrings::exactTexts_data()
     // Escapes are real characters, blanks around them and the original spelling stay.
     QTest::newRow("144 line feed and blank")
         << S << 144
-        << u"The operation cannot be completed.\n It requires Microsoft Word application to be "
+        << u"The operation cannot be completed.\n It requires LibreOffice or antiword to be "
            u"installed on your system."_s;
     QTest::newRow("136 count and spelling")
         << S << 136 << u"%d profession(/s) were imported/updated successfully."_s;

@@ -1,6 +1,7 @@
 #include "professions/import/ImportReaders.h"
 
 #include "professions/XmlProfessionsReader.h"
+#include "professions/import/DocProfessionsReader.h"
 #include "professions/import/IniProfessionsReader.h"
 #include "professions/import/RtfProfessionsReader.h"
 #include "professions/import/TextProfessionsReader.h"
@@ -21,6 +22,16 @@ std::unique_ptr<CProfessionsReader> CreateProfessionsReader(const QString& strEx
         pReader = std::make_unique<CRtfProfessionsReader>();
     else if (strUpper == u"INI"_s)
         pReader = std::make_unique<CIniProfessionsReader>();
+    else if (strUpper == u"DOC"_s || strUpper == u"DOCX"_s)
+    {
+        auto pDocReader = std::make_unique<CDocProfessionsReader>(strUpper == u"DOC"_s);
+        if (!pDocReader->StartWord())
+        {
+            lack = EImportReaderLack::NoConverter;
+            return nullptr;
+        }
+        pReader = std::move(pDocReader);
+    }
     lack = EImportReaderLack::Unreadable;
     if (!pReader || !pReader->Open(strPath))
         return nullptr;

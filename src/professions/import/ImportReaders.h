@@ -14,8 +14,9 @@ enum class EImportReaderLack
 
 // The reader for an import source, chosen by the extension (without the
 // dot, any case): XML (another library), TXT (the text layout), RTF (rich
-// text in the text layout), INI (one profession). Opened on strPath; null, with the reason in lack,
-// when there is none.
+// text in the text layout), INI (one profession), DOC and DOCX (Word documents
+// in the text layout). Opened on strPath; null, with the reason in lack, when
+// there is none.
 std::unique_ptr<CProfessionsReader> CreateProfessionsReader(const QString& strExtension,
                                                             const QString& strPath,
                                                             EImportReaderLack& lack);

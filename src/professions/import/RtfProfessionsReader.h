@@ -9,6 +9,6 @@
 class CRtfProfessionsReader : public CTextProfessionsReader
 {
 public:
-    // False when the file cannot be read or is no rich text.
+    // False when the file cannot be read, is no rich text, or was cut short.
     bool Open(const QString& strPath) override;
 };

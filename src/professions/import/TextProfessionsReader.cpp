@@ -3,6 +3,8 @@
 #include "platform/AnsiText.h"
 #include "platform/ReadFile.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace
@@ -36,6 +38,15 @@ QStringList AnsiLines(QByteArrayView bytes)
     }
     return lines;
 }
+
+// Control characters other than the white space ones (tab to carriage return:
+// page breaks come as form feeds).
+bool HoldsControlCharacter(const QString& strLine)
+{
+    return std::any_of(strLine.cbegin(), strLine.cend(),
+                       [](QChar ch)
+                       { return ch.unicode() < 0x20 && !(ch >= u'\t' && ch <= u'\r'); });
+}
 } // namespace
 
 bool CTextProfessionsReader::Open(const QString& strPath)
@@ -56,7 +67,11 @@ void CTextProfessionsReader::SetLines(const QStringList& lines)
     m_lines.clear();
     m_lines.reserve(lines.size());
     for (const QString& strLine : lines)
+    {
+        if (HoldsControlCharacter(strLine))
+            break;
         m_lines.append(strLine.trimmed());
+    }
     m_bOpen = true;
     Index();
 }

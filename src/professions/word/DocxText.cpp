@@ -1,0 +1,199 @@
+#include "professions/word/DocxText.h"
+
+#include <QBuffer>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <quazip.h>
+#include <quazipfile.h>
+#include <utility>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace
+{
+constexpr qint64 kMiB = 1024 * 1024;
+constexpr qint64 kChunkBytes = 64 * 1024;
+// The package relationships are a few hundred bytes; anything near this is no Word document.
+constexpr qint64 kRelationshipsLimit = kMiB;
+
+bool IsWordNamespace(QStringView uri)
+{
+    return uri == u"http://schemas.openxmlformats.org/wordprocessingml/2006/main" ||
+           uri == u"http://purl.oclc.org/ooxml/wordprocessingml/main";
+}
+
+bool IsFallback(const QXmlStreamReader& xml)
+{
+    return xml.name() == u"Fallback" &&
+           xml.namespaceUri() == u"http://schemas.openxmlformats.org/markup-compatibility/2006";
+}
+
+// Streams one part of the package through the XML reader, handing every token
+// to onToken; fails on a broken archive or XML, a declared document type, or
+// more than nLimit unpacked bytes.
+template <typename TOnToken>
+bool StreamPart(QuaZip& zip, const QString& strName, qint64 nLimit, TOnToken onToken)
+{
+    if (!zip.setCurrentFile(strName, QuaZip::csSensitive))
+        return false;
+    QuaZipFile part(&zip);
+    if (!part.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml;
+    qint64 nUnpacked = 0;
+    bool bOk = true;
+    while (bOk)
+    {
+        const QByteArray chunk = part.read(kChunkBytes);
+        if (chunk.isEmpty())
+            break;
+        nUnpacked += chunk.size();
+        if (nUnpacked > nLimit)
+        {
+            bOk = false;
+            break;
+        }
+        xml.addData(chunk);
+        while (bOk && !xml.atEnd())
+        {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::DTD)
+                bOk = false;
+            else if (token != QXmlStreamReader::Invalid)
+                onToken(xml);
+        }
+        if (xml.hasError() && xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+            bOk = false;
+    }
+    bOk = bOk && part.getZipError() == 0;
+    part.close();
+    // A part cut short leaves the reader waiting for more; a bad checksum shows on close.
+    return bOk && part.getZipError() == 0 && !xml.hasError() &&
+           xml.tokenType() == QXmlStreamReader::EndDocument;
+}
+
+// The main document part named by the package relationships, or the usual name.
+QString MainPartName(QuaZip& zip)
+{
+    QString strTarget;
+    const auto onToken = [&strTarget](QXmlStreamReader& xml)
+    {
+        if (!strTarget.isEmpty() || !xml.isStartElement() || xml.name() != u"Relationship")
+            return;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (attributes.value(u"Type"_s).endsWith(u"/officeDocument"))
+            strTarget = attributes.value(u"Target"_s).toString();
+    };
+    if (!StreamPart(zip, u"_rels/.rels"_s, kRelationshipsLimit, onToken) || strTarget.isEmpty())
+        return u"word/document.xml"_s;
+    while (strTarget.startsWith(u'/'))
+        strTarget.remove(0, 1);
+    return strTarget;
+}
+
+// Collects paragraphs from the tokens of the main part. Paragraphs may nest
+// (a text box inside a run), so each open paragraph keeps its own text.
+class CParagraphCollector
+{
+public:
+    explicit CParagraphCollector(QStringList& paragraphs) : m_paragraphs(paragraphs) {}
+
+    void operator()(QXmlStreamReader& xml)
+    {
+        if (m_nSkipDepth > 0)
+            Skip(xml);
+        else if (xml.isStartElement())
+            Start(xml);
+        else if (xml.isEndElement())
+            End(xml);
+        else if (xml.isCharacters() && m_bInText && !m_open.empty())
+            m_open.back() += xml.text();
+    }
+
+private:
+    void Skip(const QXmlStreamReader& xml)
+    {
+        if (xml.isStartElement())
+            ++m_nSkipDepth;
+        else if (xml.isEndElement())
+            --m_nSkipDepth;
+    }
+
+    void Start(const QXmlStreamReader& xml)
+    {
+        if (IsFallback(xml))
+        {
+            m_nSkipDepth = 1;
+            return;
+        }
+        if (!IsWordNamespace(xml.namespaceUri()))
+            return;
+        const QStringView name = xml.name();
+        if (name == u"p")
+            m_open.emplace_back();
+        else if (m_open.empty())
+            return;
+        else if (name == u"t")
+            m_bInText = true;
+        else if (name == u"tab")
+            m_open.back() += u'\t';
+        else if (name == u"noBreakHyphen")
+            m_open.back() += u'-';
+        else if (name == u"cr" || (name == u"br" && IsLineBreak(xml)))
+            m_paragraphs.append(std::exchange(m_open.back(), QString()));
+    }
+
+    void End(const QXmlStreamReader& xml)
+    {
+        if (!IsWordNamespace(xml.namespaceUri()))
+            return;
+        if (xml.name() == u"t")
+            m_bInText = false;
+        else if (xml.name() == u"p" && !m_open.empty())
+        {
+            m_paragraphs.append(m_open.back());
+            m_open.pop_back();
+        }
+    }
+
+    // A page or column break moves the text on without starting a line of its own.
+    static bool IsLineBreak(const QXmlStreamReader& xml)
+    {
+        const QXmlStreamAttributes attributes = xml.attributes();
+        const QStringView type = attributes.value(xml.namespaceUri().toString(), u"type"_s);
+        return type.isEmpty() || type == u"textWrapping";
+    }
+
+    QStringList& m_paragraphs;
+    std::vector<QString> m_open;
+    int m_nSkipDepth = 0;
+    bool m_bInText = false;
+};
+} // namespace
+
+qint64 DocxPartLimit(qint64 nPackageBytes)
+{
+    return std::clamp(nPackageBytes * 100, 16 * kMiB, 256 * kMiB);
+}
+
+bool LooksLikeZip(const QByteArray& bytes)
+{
+    return bytes.startsWith("PK\x03\x04");
+}
+
+bool ReadDocxParagraphs(const QByteArray& package, QStringList& paragraphs)
+{
+    QBuffer buffer;
+    buffer.setData(package);
+    QuaZip zip(&buffer);
+    if (!LooksLikeZip(package) || !zip.open(QuaZip::mdUnzip))
+        return false;
+    QStringList read;
+    const bool bOk = StreamPart(zip, MainPartName(zip), DocxPartLimit(package.size()),
+                                CParagraphCollector(read));
+    zip.close();
+    if (bOk)
+        paragraphs = read;
+    return bOk;
+}
