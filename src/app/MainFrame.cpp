@@ -116,7 +116,7 @@ void CMainFrame::CreateCommands()
     CreateOutputCommands();
     AddCommand(ID_APP_EXIT, &CMainFrame::OnAppExit);
     AddCommand(ID_PROFESSIONS_LIBRARY, nullptr);
-    AddCommand(ID_PROFESSIONS_IMPORT, nullptr);
+    AddCommand(ID_PROFESSIONS_IMPORT, &CMainFrame::OnProfessionsImport);
     AddCommand(ID_PROFESSIONS_EDITOR, nullptr);
     AddCommand(ID_TOOLS_OPTIONS, &CMainFrame::OnOptions);
     AddCommand(ID_TOOLS_UPDATE, &CMainFrame::OnUpdate);
@@ -437,6 +437,12 @@ void CMainFrame::OnAbout()
 void CMainFrame::PostProfessionsUpdated()
 {
     QMetaObject::invokeMethod(this, &CMainFrame::OnProfessionsUpdated, Qt::QueuedConnection);
+}
+
+void CMainFrame::OnProfessionsImport()
+{
+    if (m_doc.OnProfessionsImport())
+        emit SuggestionsReloaded();
 }
 
 void CMainFrame::OnProfessionsUpdated()

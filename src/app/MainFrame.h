@@ -80,6 +80,7 @@ private:
     void OnContribute();
     void OnAbout();
     void OnProfessionsUpdated();
+    void OnProfessionsImport();
 
     CVitaforgeDoc& m_doc;
     CDocumentLifecycle& m_lifecycle;

@@ -119,8 +119,13 @@ void CQtUserInterface::Prepare(QFileDialog& dialog, const CFileDialogRequest& re
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setWindowTitle(request.strTitle);
+    // The dialog reads the patterns in parentheses as separated by blanks.
+    const auto patterns = [](QString strFilter)
+    { return strFilter.replace(QStringLiteral("; *"), QStringLiteral(" *")); };
     if (!request.strFilter.isEmpty())
-        dialog.setNameFilter(request.strFilter);
+        dialog.setNameFilter(patterns(request.strFilter));
+    if (!request.strSelectedFilter.isEmpty())
+        dialog.selectNameFilter(patterns(request.strSelectedFilter));
     QString strSuffix = request.strDefaultExt;
     if (strSuffix.startsWith(u'.'))
         strSuffix.remove(0, 1);

@@ -45,7 +45,7 @@ CDocumentLifecycle::EResult CDocumentLifecycle::OpenDocument(const QString& strP
     if (strChosen.isEmpty())
     {
         const CFileDialogRequest request{kOpenTitle, TemplateFilter(), TemplateStringPart(4).mid(1),
-                                         DialogFolder()};
+                                         DialogFolder(), QString()};
         if (!UserInterface().GetOpenFileName(request, strChosen))
             return EResult::Cancelled;
     }
@@ -101,7 +101,7 @@ CDocumentLifecycle::EResult CDocumentLifecycle::SaveDocumentAs()
     const QString strSuggested =
         m_strPath.isEmpty() ? DialogFolder() + u'/' + GetTitle() + strExtension : m_strPath;
     const CFileDialogRequest request{kSaveAsTitle, TemplateFilter(), strExtension.mid(1),
-                                     strSuggested};
+                                     strSuggested, QString()};
     QString strPath;
     if (!UserInterface().GetSaveFileName(request, strPath))
         return EResult::Cancelled;

@@ -48,6 +48,11 @@ public:
     // Reads the suggestions of the résumé's profession again, after the
     // library changed. False, suggestions kept, when it cannot be read.
     bool LoadSuggestions();
+    // Imports professions from a file the user picks into the library, says
+    // how many, and reads the suggestions again. True when the suggestions
+    // were read again (the views then show them); false when the user
+    // cancelled or the import failed (its message shown).
+    bool OnProfessionsImport();
     void CollectFromPages();
 
     bool IsModified() const { return m_bModified; }

@@ -1,7 +1,9 @@
 #include "platform/AnsiText.h"
 
 #include <QStringDecoder>
+#include <QStringView>
 #include <QtEndian>
+#include <algorithm>
 
 namespace
 {
@@ -36,6 +38,13 @@ QString Utf16ToUnicode(QByteArrayView bytes, bool bBigEndian)
     else
         qFromLittleEndian<char16_t>(bytes.data(), nUnits, text.data());
     return text;
+}
+
+bool HoldsBinaryControl(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar ch)
+                       { return ch.unicode() < 0x20 && !(ch >= u'\t' && ch <= u'\r'); });
 }
 
 QString AnsiToUnicode(QByteArrayView bytes)

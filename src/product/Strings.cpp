@@ -595,6 +595,20 @@ QString LoadText(EText text)
     case EText::RecoveryNewerFormat:
         return u"The unsaved changes in %1 were kept by a newer version of Vitaforge and "
                u"cannot be opened here. They were set aside in:\n%2"_s;
+    case EText::ImportProfessionsTitle:
+        return u"Import Professions"_s;
+    case EText::ImportXmlFilter:
+        return u"XML Files (*.xml)"_s;
+    case EText::ImportRtfFilter:
+        return u"Rich Text Format Files (*.rtf)"_s;
+    case EText::ImportTextFilter:
+        return u"Text Files (*.txt)"_s;
+    case EText::ImportWordFilter:
+        return u"Microsoft Word Files (*.doc; *.docx)"_s;
+    case EText::ImportIniFilter:
+        return u"INI Files (*.ini)"_s;
+    case EText::ImportAllFilter:
+        return u"All Supported Files (*.xml; *.rtf; *.txt; *.doc; *.docx; *.ini)"_s;
     }
     return QString();
 }

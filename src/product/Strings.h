@@ -234,6 +234,13 @@ enum class EText
     DiscardButton,          // "Discard"
     RecoveryUnreadable,     // "The unsaved changes to %1 cannot be opened. ... set aside in: %2"
     RecoveryNewerFormat,    // "The unsaved changes in %1 were kept by a newer version ... %2"
+    ImportProfessionsTitle, // "Import Professions": the import's open dialog
+    ImportXmlFilter,        // "XML Files (*.xml)"
+    ImportRtfFilter,        // "Rich Text Format Files (*.rtf)"
+    ImportTextFilter,       // "Text Files (*.txt)"
+    ImportWordFilter,       // "Microsoft Word Files (*.doc; *.docx)"
+    ImportIniFilter,        // "INI Files (*.ini)"
+    ImportAllFilter,        // "All Supported Files (...)": every kind the import reads
 };
 
 QString LoadText(EText text);

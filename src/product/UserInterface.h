@@ -49,9 +49,10 @@ enum class ERecoveryChoice
 struct CFileDialogRequest
 {
     QString strTitle;
-    QString strFilter;
+    QString strFilter; // filters separated by ";;", each "Text (*.a; *.b)" or "Text (*.a *.b)"
     QString strDefaultExt;
     QString strInitialPath;
+    QString strSelectedFilter; // the filter shown first; the first one when empty
 };
 
 class IUserInterfaceServices

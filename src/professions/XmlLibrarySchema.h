@@ -2,6 +2,7 @@
 
 #include "xml/XmlNode.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QStringView>
 
@@ -38,4 +39,25 @@ struct CLookup
 // strName. One without a "name" attribute met before the match stops the
 // search: a library like that cannot be trusted to answer by name.
 CLookup FindNamed(const CXmlNode* pParent, QStringView strElement, const QString& strName);
+
+// FindNamed for the children of one parent, answered from a hash instead of a
+// walk, for a writer that looks up many names (an import of thousands of
+// professions would otherwise take time in the square of their number). It
+// stays right while children are only appended and each append is told to
+// Appended; after any other change, Reset, and the next Find builds it anew.
+class CNamedIndex
+{
+public:
+    CLookup Find(const CXmlNode* pParent, QStringView strElement, const QString& strName);
+    void Appended(const CXmlNode* pParent, CXmlNode* pChild, const QString& strName);
+    void Reset() { m_bValid = false; }
+
+private:
+    void Build(const CXmlNode* pParent, QStringView strElement);
+    void Insert(const QString& strName, qsizetype nPosition, CXmlNode* pNode);
+
+    QHash<QString, std::pair<qsizetype, CXmlNode*>> m_byName; // the first of each name
+    qsizetype m_nFirstNameless = -1;                          // none: -1
+    bool m_bValid = false;
+};
 } // namespace XmlLibrary

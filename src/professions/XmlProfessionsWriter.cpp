@@ -34,6 +34,7 @@ bool CXmlProfessionsWriter::Open(const QString& strPath, bool bReplaceProfession
         m_impl.m_bModified = true;
     }
     m_professions = pExisting ? pExisting : root.AppendChild(CreateNode(kProfessions.toString()));
+    m_professionIndex.Reset();
     return true;
 }
 
@@ -54,7 +55,7 @@ CLookup CXmlProfessionsWriter::Checked(CLookup lookup)
 
 CLookup CXmlProfessionsWriter::FindProfession(const QString& strProfession)
 {
-    return Checked(FindNamed(m_professions, kProfession, strProfession));
+    return Checked(m_professionIndex.Find(m_professions, kProfession, strProfession));
 }
 
 CXmlNode* CXmlProfessionsWriter::FindSection(const QString& strProfession,
@@ -67,7 +68,8 @@ void CXmlProfessionsWriter::AddProfession(const QString& strProfession)
 {
     if (!m_professions || FindProfession(strProfession).result != ELookup::NotFound)
         return;
-    m_professions->AppendChild(NamedElement(kProfession, strProfession));
+    CXmlNode* pAdded = m_professions->AppendChild(NamedElement(kProfession, strProfession));
+    m_professionIndex.Appended(m_professions, pAdded, strProfession);
     m_impl.m_bModified = true;
 }
 
@@ -77,6 +79,7 @@ bool CXmlProfessionsWriter::RemoveProfession(const QString& strProfession)
     if (!pProfession)
         return false;
     m_professions->RemoveChild(pProfession);
+    m_professionIndex.Reset();
     m_impl.m_bModified = true;
     return true;
 }

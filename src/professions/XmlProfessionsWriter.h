@@ -47,5 +47,6 @@ private:
 
     CXmlWriterImpl m_impl;
     CXmlNode* m_professions = nullptr;
+    XmlLibrary::CNamedIndex m_professionIndex; // the children of m_professions by name
     bool m_bCorrupted = false;
 };

@@ -1,5 +1,6 @@
 #include "FakeSpellDictionary.h"
 #include "LibraryFixture.h"
+#include "TestFiles.h"
 #include "app/ApplicationLook.h"
 #include "app/MainFrame.h"
 #include "app/WebLink.h"
@@ -101,6 +102,7 @@ private slots:
     void closingAsksToSave();
     void droppedTemplateOpens();
     void reloadsSuggestionsWhenLibraryChanges();
+    void importCommandGrowsLibrary();
     void shortcutsWorkInsidePages();
     void statusBarTellsWhenSpellCheckIsOff_data();
     void statusBarTellsWhenSpellCheckIsOff();
@@ -425,6 +427,55 @@ void TestMainFrame::reloadsSuggestionsWhenLibraryChanges()
     QVERIFY(reloaded.wait(5000));
     QCOMPARE(m_doc->m_suggestions.size(), size_t(3));
     QCOMPARE(pSuggestions->count(), 2); // the page shows the library's skills again
+}
+
+// The import asks for a file among the kinds it reads, says how many
+// professions it took, and the résumé's suggestions show them; a failed or
+// cancelled import changes nothing.
+void TestMainFrame::importCommandGrowsLibrary()
+{
+    // The import writes the library: a copy, never the fixture itself.
+    const QString strLibrary = m_fixture->Path(u"library.xml"_s);
+    QVERIFY(TryWriteFileBytes(strLibrary, ReadFileBytes(FixturePath(u"library-small.xml"_s))));
+    m_fixture->UseLibrary(strLibrary);
+    QVERIFY(m_fixture->LoadSettings());
+    const auto frame = MakeFrame();
+    QAction* pImport = frame->Command(ID_PROFESSIONS_IMPORT);
+    QVERIFY(pImport->isEnabled());
+    CListBuilderPage* pSkills = frame->GetView()->GetSkillsPage();
+    frame->GetView()->GetSheet()->ActivatePage(3);
+    auto* pSuggestions = pSkills->findChild<QListWidget*>(u"suggestionList"_s);
+    const int nBefore = pSuggestions->count();
+    QSignalSpy reloaded(frame.get(), &CMainFrame::SuggestionsReloaded);
+    CFakeUserInterface& ui = m_fixture->m_ui;
+
+    ui.m_fileNames.push_back(std::nullopt);
+    pImport->trigger();
+    ui.m_fileNames.push_back(m_fixture->Path(u"skills.csv"_s));
+    pImport->trigger();
+    QCOMPARE(ui.MessageIds(), QList<int>{IDS_IMPORT_FILE_NOT_FOUND});
+    QCOMPARE(reloaded.count(), 0);
+
+    const CFileDialogRequest request = ui.m_fileRequests.last();
+    QCOMPARE(request.strTitle, u"Import Professions"_s);
+    QCOMPARE(request.strDefaultExt, u"xml"_s);
+    const QStringList filters = request.strFilter.split(u";;"_s);
+    QCOMPARE(filters.size(), 6);
+    QCOMPARE(filters.front(), u"XML Files (*.xml)"_s);
+    QCOMPARE(request.strSelectedFilter, filters.last());
+    QCOMPARE(filters.last(), u"All Supported Files (*.xml; *.rtf; *.txt; *.doc; *.docx; *.ini)"_s);
+
+    ui.m_messages.clear();
+    const QString strSource = m_fixture->Path(u"nurse.txt"_s);
+    QVERIFY(TryWriteFileBytes(strSource, "Registered Nurse\n\nSkills\nWound care\n"));
+    ui.m_fileNames.push_back(strSource);
+    pImport->trigger();
+    QCOMPARE(ui.MessageIds(), QList<int>{IDS_PROFESSIONS_IMPORTED});
+    QCOMPARE(ui.m_messages.front().icon, EMessageIcon::Information);
+    QCOMPARE(ui.m_messages.front().args, QStringList{u"1"_s});
+    QCOMPARE(reloaded.count(), 1);
+    QCOMPARE(pSuggestions->count(), nBefore + 1);
+    QVERIFY(!pSuggestions->findItems(u"Wound care"_s, Qt::MatchExactly).isEmpty());
 }
 
 // The window's shortcuts reach the commands while the focus is in a page.

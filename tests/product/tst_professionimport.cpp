@@ -218,8 +218,8 @@ void TestProfessionImport::failureLeavesLibraryAsItWas_data()
         << int(IDS_IMPORT_FILE_INVALID);
     QTest::newRow("binary text") << u"chef.txt"_s << RandomBytes(64 * 1024) << true
                                  << int(IDS_IMPORT_FILE_INVALID);
-    QTest::newRow("binary INI") << u"ini/Chef.ini"_s << RandomBytes(64 * 1024) << true
-                                << int(IDS_IMPORT_FILE_INVALID);
+    QTest::newRow("binary INI") << u"ini/Chef.ini"_s << "[Skills]\n" + RandomBytes(64 * 1024)
+                                << true << int(IDS_IMPORT_FILE_NOT_FOUND);
     QTest::newRow("library that is no library")
         << u"chef.txt"_s << QByteArray("Chef\n\nSkills\nSauces") << false
         << int(IDS_DATABASE_NOT_FOUND);

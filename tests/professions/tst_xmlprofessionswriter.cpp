@@ -21,6 +21,7 @@ private slots:
     void savesOnlyWhenChanged();
     void replacesProfessionsKeepingTheRest();
     void removesAndAddsSingleItems();
+    void findsProfessionsAcrossAddsAndRemoves();
     void namelessElementsMarkCorruption();
     void usesOnlyRootsOwnLists();
     void closeKeepsOpenWhenSaveFails();
@@ -174,6 +175,34 @@ void TestXmlProfessionsWriter::removesAndAddsSingleItems()
     QCOMPARE(list, QStringList{u"Software Developer"_s});
     QVERIFY(reader.GetItems(u"Software Developer"_s, u"Skills"_s, list));
     QCOMPARE(list, (QStringList{u"Qt"_s, u"Git"_s}));
+}
+
+// The writer looks professions up by name many times in an import: what it
+// finds follows every add and remove.
+void TestXmlProfessionsWriter::findsProfessionsAcrossAddsAndRemoves()
+{
+    const QString path = Copy(u"library-small.xml"_s);
+    CXmlProfessionsWriter writer;
+    QVERIFY(writer.Open(path, false));
+    QVERIFY(writer.AddItems(u"Registered Nurse"_s, u"Skills"_s, {u"Triage"_s}));
+    writer.AddProfession(u"Baker"_s);
+    writer.AddProfession(u"Cook"_s);
+    writer.AddProfession(u"Baker"_s);
+    QVERIFY(writer.RemoveProfession(u"Baker"_s));
+    QVERIFY(!writer.AddItems(u"Baker"_s, u"Skills"_s, {u"Bread"_s}));
+    QVERIFY(writer.AddItems(u"Cook"_s, u"Skills"_s, {u"Grilling"_s}));
+    writer.AddProfession(u"Baker"_s);
+    QVERIFY(writer.AddItems(u"Baker"_s, u"Skills"_s, {u"Rolls"_s}));
+    QVERIFY(writer.Close());
+
+    CXmlProfessionsReader reader;
+    QVERIFY(reader.Open(path));
+    QStringList list;
+    QVERIFY(reader.GetProfessions(list));
+    QCOMPARE(list,
+             (QStringList{u"Registered Nurse"_s, u"Software Developer"_s, u"Cook"_s, u"Baker"_s}));
+    QVERIFY(reader.GetItems(u"Baker"_s, u"Skills"_s, list));
+    QCOMPARE(list, QStringList{u"Rolls"_s});
 }
 
 // A profession or section without a name, met before the match, stops the

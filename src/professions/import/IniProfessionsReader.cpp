@@ -1,6 +1,9 @@
 #include "professions/import/IniProfessionsReader.h"
 
+#include "platform/AnsiText.h"
+
 #include <QDir>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,12 +22,26 @@ qsizetype LastSeparator(const QString& strPath)
     const qsizetype nSlash = strPath.lastIndexOf(u'/');
     return QDir::separator() == u'\\' ? std::max(nSlash, strPath.lastIndexOf(u'\\')) : nSlash;
 }
+
+// A file whose names or lines hold controls that text never does is no INI file.
+bool IsBinary(const CIniFile& file)
+{
+    for (const QString& strName : file.SectionNames())
+    {
+        const QStringList lines = file.SectionLines(strName);
+        if (HoldsBinaryControl(strName) ||
+            std::any_of(lines.cbegin(), lines.cend(),
+                        [](const QString& strLine) { return HoldsBinaryControl(strLine); }))
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 bool CIniProfessionsReader::Open(const QString& strPath)
 {
     Close();
-    if (!m_file.Load(strPath))
+    if (!m_file.Load(strPath) || IsBinary(m_file))
         return false;
     m_strPath = strPath;
     m_bOpen = true;

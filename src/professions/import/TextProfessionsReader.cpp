@@ -39,14 +39,6 @@ QStringList AnsiLines(QByteArrayView bytes)
     return lines;
 }
 
-// Control characters other than the white space ones (tab to carriage return:
-// page breaks come as form feeds).
-bool HoldsControlCharacter(const QString& strLine)
-{
-    return std::any_of(strLine.cbegin(), strLine.cend(),
-                       [](QChar ch)
-                       { return ch.unicode() < 0x20 && !(ch >= u'\t' && ch <= u'\r'); });
-}
 } // namespace
 
 bool CTextProfessionsReader::Open(const QString& strPath)
@@ -66,12 +58,12 @@ void CTextProfessionsReader::SetLines(const QStringList& lines)
 {
     m_lines.clear();
     m_lines.reserve(lines.size());
-    for (const QString& strLine : lines)
-    {
-        if (HoldsControlCharacter(strLine))
-            break;
-        m_lines.append(strLine.trimmed());
-    }
+    // Binary lines make the whole source unreadable: the text before them
+    // would import as professions that nobody wrote.
+    const auto isBinary = [](const QString& strLine) { return HoldsBinaryControl(strLine); };
+    if (std::none_of(lines.cbegin(), lines.cend(), isBinary))
+        for (const QString& strLine : lines)
+            m_lines.append(strLine.trimmed());
     m_bOpen = true;
     Index();
 }

@@ -27,10 +27,10 @@ public:
     // otherwise ANSI lines (see AnsiToUnicode). False when it cannot be
     // read.
     bool Open(const QString& strPath) override;
-    // Takes lines handed over (a converted document), as they are. A line
+    // Takes lines handed over (a converted document), as they are. Lines
     // with a control character that no text holds (a NUL, say: UTF-16 read
     // without its byte-order mark, or a binary file) failed to convert, and
-    // the source ends before it.
+    // the source then holds no lines at all.
     void SetLines(const QStringList& lines);
     bool IsOpen() const override { return m_bOpen; }
     bool Close() override;
