@@ -80,6 +80,9 @@ private:
     void OnContribute();
     void OnAbout();
     void OnProfessionsUpdated();
+    void OnProfessionsLibrary();
+    void OnProfessionEditor();
+    bool CloseProfessionEditors();
 
     CVitaforgeDoc& m_doc;
     CDocumentLifecycle& m_lifecycle;

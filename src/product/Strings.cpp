@@ -594,6 +594,28 @@ QString LoadText(EText text)
     case EText::RecoveryNewerFormat:
         return u"The unsaved changes in %1 were kept by a newer version of Vitaforge and "
                u"cannot be opened here. They were set aside in:\n%2"_s;
+    case EText::ProfessionGroup:
+        return u"Profession"_s;
+    case EText::SectionGroup:
+        return u"Section"_s;
+    case EText::ItemsGroup:
+        return u"Items"_s;
+    case EText::AddNewProfessionButton:
+        return u"Add New..."_s;
+    case EText::RemoveProfessionButton:
+        return u"Remove"_s;
+    case EText::CloseButton:
+        return u"Close"_s;
+    case EText::ProfessionNameLabel:
+        return u"Profession Name:"_s;
+    case EText::LibraryFilter:
+        return u"Vitaforge Profession Library (*.xml)"_s;
+    case EText::LibraryExtension:
+        return u"xml"_s;
+    case EText::SaveAsTitle:
+        return u"Save As"_s;
+    case EText::OpenTitle:
+        return u"Open"_s;
     }
     return QString();
 }

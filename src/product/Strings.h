@@ -234,6 +234,17 @@ enum class EText
     DiscardButton,          // "Discard"
     RecoveryUnreadable,     // "The unsaved changes to %1 cannot be opened. ... set aside in: %2"
     RecoveryNewerFormat,    // "The unsaved changes in %1 were kept by a newer version ... %2"
+    ProfessionGroup,        // "Profession": the profession editor's group of the profession list
+    SectionGroup,           // "Section": ... of the section list
+    ItemsGroup,             // "Items": ... of the items box
+    AddNewProfessionButton, // "Add New..."
+    RemoveProfessionButton, // "Remove"
+    CloseButton,            // "Close"
+    ProfessionNameLabel,    // "Profession Name:" in the Add New dialog
+    LibraryFilter,          // "Vitaforge Profession Library (*.xml)"
+    LibraryExtension,       // "xml": the extension a library file name gets
+    SaveAsTitle,            // "Save As": the title of the editor's save dialog
+    OpenTitle,              // "Open": the title of the editor's open dialog
 };
 
 QString LoadText(EText text);
