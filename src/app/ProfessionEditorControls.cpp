@@ -1,5 +1,7 @@
 // The profession editor's menu, controls and their arrangement.
 
+#include "app/CommandIcon.h"
+#include "app/DrawnIcons.h"
 #include "app/ProfessionEditorDlg.h"
 #include "app/ProfessionEditorLayout.h"
 #include "product/Strings.h"
@@ -24,7 +26,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace
 {
 // A menu command with its item text (the shortcut named after a tab shows
-// beside it); pShortcut, when given, is the key that runs it.
+// beside it); shortcut, when given, is the key that runs it.
 QAction* AddCommand(QMenu* pMenu, int nCommand, const QKeySequence& shortcut = {})
 {
     QAction* pAction = pMenu->addAction(LoadMenuText(nCommand));
@@ -49,16 +51,18 @@ void CProfessionEditorDlg::CreateMenus()
 {
     auto* pMenuBar = new QMenuBar(this);
     QMenu* pFile = pMenuBar->addMenu(LoadText(EText::MenuFile));
+    // The same pictures as the main window's commands.
     const QStyle* pStyle = style();
-    AddCommand(pFile, ID_EDITOR_FILE_NEW, QKeySequence::New)
-        ->setIcon(pStyle->standardIcon(QStyle::SP_FileIcon));
-    connect(pFile->actions().last(), &QAction::triggered, this, &CProfessionEditorDlg::OnFileNew);
+    QAction* pNew = AddCommand(pFile, ID_EDITOR_FILE_NEW, QKeySequence::New);
+    pNew->setIcon(CommandIcon(u"document-new"_s, NewDocumentIcon()));
+    connect(pNew, &QAction::triggered, this, &CProfessionEditorDlg::OnFileNew);
     QAction* pOpen = AddCommand(pFile, ID_EDITOR_FILE_OPEN, QKeySequence::Open);
-    pOpen->setIcon(pStyle->standardIcon(QStyle::SP_DialogOpenButton));
+    pOpen->setIcon(CommandIcon(u"document-open"_s, OpenFolderIcon()));
     connect(pOpen, &QAction::triggered, this, &CProfessionEditorDlg::OnFileOpen);
     pFile->addSeparator();
     m_pSaveAction = AddCommand(pFile, ID_EDITOR_FILE_SAVE, QKeySequence::Save);
-    m_pSaveAction->setIcon(pStyle->standardIcon(QStyle::SP_DialogSaveButton));
+    m_pSaveAction->setIcon(
+        CommandIcon(u"document-save"_s, pStyle->standardIcon(QStyle::SP_DialogSaveButton)));
     connect(m_pSaveAction, &QAction::triggered, this, &CProfessionEditorDlg::SaveCurrent);
     m_pSaveAsAction = AddCommand(pFile, ID_EDITOR_FILE_SAVE_AS);
     connect(m_pSaveAsAction, &QAction::triggered, this, &CProfessionEditorDlg::SaveAs);
@@ -75,6 +79,9 @@ void CProfessionEditorDlg::CreateMenus()
     m_pCopyAction = AddCommand(m_pEditMenu, ID_EDITOR_EDIT_COPY);
     m_pPasteAction = AddCommand(m_pEditMenu, ID_EDITOR_EDIT_PASTE);
     m_pDeleteAction = AddCommand(m_pEditMenu, ID_EDITOR_EDIT_DELETE);
+    m_pCutAction->setIcon(QIcon::fromTheme(u"edit-cut"_s));
+    m_pCopyAction->setIcon(QIcon::fromTheme(u"edit-copy"_s));
+    m_pPasteAction->setIcon(QIcon::fromTheme(u"edit-paste"_s));
     connect(m_pCutAction, &QAction::triggered, this, [this] { m_pItemsEdit->cut(); });
     connect(m_pCopyAction, &QAction::triggered, this, [this] { m_pItemsEdit->copy(); });
     connect(m_pPasteAction, &QAction::triggered, this, [this] { m_pItemsEdit->paste(); });

@@ -9,6 +9,8 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -43,8 +45,15 @@ void CProfessionEditorDlg::ShowLoadFailure()
 
 bool CProfessionEditorDlg::SaveLibrary(const QString& strPath)
 {
-    // The items box's content is stored first, and shown again as stored.
+    // The items box's content is stored first, and shown again as stored;
+    // the caret and the scrolling stay where the user left them.
+    const int nCaret = m_pItemsEdit->textCursor().position();
+    const int nScroll = m_pItemsEdit->verticalScrollBar()->value();
     OnSectionChanged();
+    QTextCursor caret = m_pItemsEdit->textCursor();
+    caret.setPosition(qMin(nCaret, m_pItemsEdit->document()->characterCount() - 1));
+    m_pItemsEdit->setTextCursor(caret);
+    m_pItemsEdit->verticalScrollBar()->setValue(nScroll);
     if (!WriteLibraryCopy(strPath, m_library))
     {
         UserInterface().ShowMessage(IDS_LIBRARY_WRITE_ERROR, EMessageIcon::Error,

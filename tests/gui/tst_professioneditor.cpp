@@ -324,9 +324,14 @@ void TestProfessionEditor::savesProgramLibraryAndTellsTheResume()
     QWidget* pEditor = editor.get();
     QSignalSpy updated(editor.get(), &CProfessionEditorDlg::ProfessionsUpdated);
     Show(pEditor, u"Café Manager"_s, u"Personal"_s);
-    Items(pEditor)->setPlainText(u"Friendly\nPunctual"_s);
-    // Saved while the section is still shown: the box's text is stored first.
+    Items(pEditor)->setPlainText(u"Friendly\nPunctual  "_s);
+    QTextCursor caret = Items(pEditor)->textCursor();
+    caret.setPosition(12); // in "Punctual"
+    Items(pEditor)->setTextCursor(caret);
+    // Saved while the section is still shown: the box's text is stored first
+    // and shown as stored, the caret where it was.
     Command(pEditor, ID_EDITOR_FILE_SAVE)->trigger();
+    QCOMPARE(Items(pEditor)->textCursor().position(), 12);
     QCOMPARE(updated.count(), 1);
     QVERIFY(!editor->IsModified());
     QCOMPARE(editor->windowTitle(), u"Profession Editor"_s);
