@@ -122,7 +122,6 @@ void CProfessionEditorDlg::CreateControls()
     m_pProfessionCombo->setAccessibleName(LoadText(EText::ProfessionGroup));
     m_pProfessionCombo->setFixedWidth(nChar * 44);
     m_pProfessionCombo->setMaxVisibleItems(20);
-    m_pFilterEdit->setFixedWidth(m_pProfessionCombo->width());
     connect(m_pFilterEdit, &QLineEdit::returnPressed, m_pProfessionCombo,
             qOverload<>(&QWidget::setFocus));
     connect(m_pProfessionCombo, &QComboBox::currentIndexChanged, this,
@@ -135,7 +134,8 @@ void CProfessionEditorDlg::CreateControls()
     m_pRemoveButton->setEnabled(false);
     connect(m_pRemoveButton, &QPushButton::clicked, this, &CProfessionEditorDlg::OnRemove);
     auto* pProfessionLayout = new QGridLayout(m_pProfessionGroup);
-    pProfessionLayout->addWidget(m_pFilterEdit, 0, 0);
+    // The filter spans the list and its buttons: room for its hint.
+    pProfessionLayout->addWidget(m_pFilterEdit, 0, 0, 1, 3);
     pProfessionLayout->addWidget(m_pProfessionCombo, 1, 0);
     pProfessionLayout->addWidget(m_pAddNewButton, 1, 1);
     pProfessionLayout->addWidget(m_pRemoveButton, 1, 2);

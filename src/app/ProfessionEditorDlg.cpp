@@ -54,10 +54,16 @@ CProfessionEditorDlg* CProfessionEditorDlg::Launch(EMode mode, QWidget* pParent,
 {
     auto* pEditor = new CProfessionEditorDlg(mode, pParent, strResumeProfession);
     pEditor->setAttribute(Qt::WA_DeleteOnClose);
-    if (pEditor->OnInitDialog())
-        pEditor->show();
-    else
+    if (!pEditor->OnInitDialog())
+    {
         pEditor->showMinimized();
+        return pEditor;
+    }
+    // The new window takes the keyboard, starting in the profession filter.
+    pEditor->show();
+    pEditor->raise();
+    pEditor->activateWindow();
+    pEditor->m_pFilterEdit->setFocus();
     return pEditor;
 }
 
