@@ -191,7 +191,9 @@ bool CProfessionEditorDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
 
 void CProfessionEditorDlg::ArrangeControls()
 {
-    if (isMinimized() || m_pClient->size().isEmpty())
+    // A minimized window keeps its size here, so it is arranged too: skipping
+    // it would leave the pieces where they were when it is shown again.
+    if (m_pClient->size().isEmpty())
         return;
     const CProfessionEditorLayout arranged = ArrangeProfessionEditor(
         m_pClient->size(),

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStandardPaths>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -69,7 +70,11 @@ bool CProfessionEditorDlg::SaveLibrary(const QString& strPath)
 bool CProfessionEditorDlg::SaveAs()
 {
     QString strPath;
-    const QString strInitial = m_strPath.isEmpty() ? DisplayFileName() : m_strPath;
+    // A library never saved starts in the user's documents.
+    const QString strInitial =
+        m_strPath.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                                  u'/' + DisplayFileName()
+                            : m_strPath;
     if (!UserInterface().GetSaveFileName(LibraryFileRequest(EText::SaveAsTitle, strInitial),
                                          strPath))
         return false;

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -380,7 +381,8 @@ void TestProfessionEditor::savesAndOpensLibraryFiles()
     QCOMPARE(request.strTitle, u"Save As"_s);
     QCOMPARE(request.strFilter, u"Vitaforge Profession Library (*.xml)"_s);
     QCOMPARE(request.strDefaultExt, u"xml"_s);
-    QCOMPARE(request.strInitialPath, u"Untitled"_s);
+    QCOMPARE(request.strInitialPath,
+             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + u"/Untitled"_s);
     QCOMPARE(FileProfessions(path), QStringList{u"Welder"_s});
     QCOMPARE(editor->windowTitle(), u"Trades.xml - Profession Editor"_s);
     QCOMPARE(updated.count(), 0); // a library file is not the résumé's library
@@ -470,6 +472,11 @@ void TestProfessionEditor::failedLoadLeavesEmptyMinimizedEditor()
     QCOMPARE(m_fixture->m_ui.m_messages.first().strText,
              u"File 'Database.xml' cannot be read or has invalid format."_s);
     QVERIFY(pEditor->isMinimized());
+    // Shown again, its pieces are arranged for its size.
+    pEditor->showNormal();
+    const QRect close = pEditor->findChild<QPushButton*>(u"closeButton"_s)->geometry();
+    QCOMPARE(close.right() + 1 + kEditorMargin,
+             pEditor->findChild<QPushButton*>(u"closeButton"_s)->parentWidget()->width());
     QVERIFY(pEditor->Library().empty());
     QCOMPARE(Entries(Professions(pEditor)), QStringList{u"--"_s});
     QVERIFY(pEditor->close());
