@@ -256,7 +256,8 @@ void CProfessionEditorDlg::ApplyFilter()
         m_pProfessionCombo->addItem(NoSelection());
         m_pProfessionCombo->addItems(shown);
     }
-    if (m_strProfession != NoSelection() && shown.contains(m_strProfession))
+    // "--" is always listed: without a filter nothing moves.
+    if (strFilter.trimmed().isEmpty() || shown.contains(m_strProfession))
     {
         SelectProfession(m_strProfession);
         return;

@@ -580,8 +580,12 @@ void TestProfessionEditor::filterNarrowsProfessionList()
     QCOMPARE(Entries(Professions(pEditor)), QStringList{u"--"_s});
     QCOMPARE(editor->CurrentProfession(), u"--"_s);
     QVERIFY(!Sections(pEditor)->isEnabled());
-    pFilter->clear();
+    pFilter->clear(); // the whole list again, nothing chosen for the user
     QCOMPARE(Professions(pEditor)->count(), 5);
+    QCOMPARE(editor->CurrentProfession(), u"--"_s);
+    Choose(Professions(pEditor), u"Baker"_s);
+    pFilter->setText(u"  "_s);
+    QCOMPARE(editor->CurrentProfession(), u"Baker"_s);
 }
 
 void TestProfessionEditor::editCommandsFollowSelectionAndClipboard()
