@@ -9,6 +9,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+Q_DECLARE_METATYPE(CProfessionLibraryCopy)
+
 // The profession editor's working copy: reading a whole library, writing it
 // back over the file's professions, and the items box's lines.
 class TestProfessionLibraryCopy : public QObject
@@ -21,7 +23,9 @@ private slots:
     void failedReadLeavesCopy_data();
     void failedReadLeavesCopy();
     void writeReplacesProfessionsKeepsTheRest();
+    void writeStartsMissingFile_data();
     void writeStartsMissingFile();
+    void writeWithoutProfessionsKeepsTheRest();
     void failedWriteLeavesFileWhole_data();
     void failedWriteLeavesFileWhole();
     void splitsAndJoinsItems_data();
@@ -133,14 +137,41 @@ void TestProfessionLibraryCopy::writeReplacesProfessionsKeepsTheRest()
     QCOMPARE(read, library);
 }
 
+void TestProfessionLibraryCopy::writeStartsMissingFile_data()
+{
+    QTest::addColumn<CProfessionLibraryCopy>("library");
+    QTest::newRow("one profession")
+        << CProfessionLibraryCopy{{u"Pilot"_s, {{u"Skills"_s, {u"Navigation"_s}}}}};
+    QTest::newRow("no professions") << CProfessionLibraryCopy();
+}
+
 void TestProfessionLibraryCopy::writeStartsMissingFile()
 {
+    QFETCH(CProfessionLibraryCopy, library);
     const QString path = m_dir->filePath(u"new.xml"_s);
-    const CProfessionLibraryCopy library{{u"Pilot"_s, {{u"Skills"_s, {u"Navigation"_s}}}}};
     QVERIFY(WriteLibraryCopy(path, library));
-    CProfessionLibraryCopy read;
+    CProfessionLibraryCopy read{{u"Stale"_s, {}}};
     QVERIFY(ReadLibraryCopy(path, read));
     QCOMPARE(read, library);
+}
+
+// Every profession removed: the file keeps its shared lists and titles.
+void TestProfessionLibraryCopy::writeWithoutProfessionsKeepsTheRest()
+{
+    const QString path = Copy(u"library-editor.xml"_s);
+    QVERIFY(WriteLibraryCopy(path, {}));
+    CProfessionLibraryCopy read{{u"Stale"_s, {}}};
+    QVERIFY(ReadLibraryCopy(path, read));
+    QVERIFY(read.empty());
+    CXmlProfessionsReader reader;
+    QVERIFY(reader.Open(path));
+    QStringList degrees;
+    QVERIFY(reader.GetDegrees(degrees));
+    QCOMPARE(degrees, QStringList{u"Bachelor of Science in Nursing"_s});
+    CSectionTitlesCollection collection;
+    CXmlFileFault fault;
+    QVERIFY(CXMLSectionTitlesReaderWriter::ReadFile(path, collection, fault));
+    QCOMPARE(collection.GetTitles(u"Objective"_s).size(), 2);
 }
 
 void TestProfessionLibraryCopy::failedWriteLeavesFileWhole_data()
