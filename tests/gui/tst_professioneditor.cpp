@@ -704,8 +704,10 @@ void TestProfessionEditor::mainWindowCommandsOpenEditors()
     QVERIFY(pEditorCommand->isEnabled());
     QVERIFY(pLibraryCommand->isEnabled());
 
-    // Each use opens another window.
+    // Each use opens another window, which takes the keyboard in its filter.
     pLibraryCommand->trigger();
+    QTRY_VERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"professionFilterEdit"_s);
     pLibraryCommand->trigger();
     pEditorCommand->trigger();
     const QList<CProfessionEditorDlg*> editors = frame.findChildren<CProfessionEditorDlg*>();
@@ -729,7 +731,11 @@ void TestProfessionEditor::mainWindowCommandsOpenEditors()
     Items(pProgram)->setPlainText(u"Triage\nWound care"_s);
     doc.m_suggestions.clear();
     QSignalSpy reloaded(&frame, &CMainFrame::SuggestionsReloaded);
-    QVERIFY(pProgram->SaveCurrent());
+    // Ctrl+S in the editor's window saves.
+    pProgram->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), pProgram);
+    QTest::keyClick(Items(pProgram), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!pProgram->IsModified());
     QVERIFY(reloaded.wait(5000));
     QVERIFY(!doc.m_suggestions.empty());
     for (CProfessionEditorDlg* pEditor : editors)
