@@ -6,6 +6,7 @@
 #include "app/DrawnIcons.h"
 #include "app/HelpCommand.h"
 #include "app/OptionsCommand.h"
+#include "app/ProfessionEditorDlg.h"
 #include "app/WebLink.h"
 #include "document/DocumentLifecycle.h"
 #include "document/VitaforgeDoc.h"
@@ -115,9 +116,9 @@ void CMainFrame::CreateCommands()
     AddCommand(ID_FILE_PRINT, &CMainFrame::OnPrint)->setShortcut(QKeySequence::Print);
     CreateOutputCommands();
     AddCommand(ID_APP_EXIT, &CMainFrame::OnAppExit);
-    AddCommand(ID_PROFESSIONS_LIBRARY, nullptr);
+    AddCommand(ID_PROFESSIONS_LIBRARY, &CMainFrame::OnProfessionsLibrary);
     AddCommand(ID_PROFESSIONS_IMPORT, &CMainFrame::OnProfessionsImport);
-    AddCommand(ID_PROFESSIONS_EDITOR, nullptr);
+    AddCommand(ID_PROFESSIONS_EDITOR, &CMainFrame::OnProfessionEditor);
     AddCommand(ID_TOOLS_OPTIONS, &CMainFrame::OnOptions);
     AddCommand(ID_TOOLS_UPDATE, &CMainFrame::OnUpdate);
     AddCommand(ID_HELP_HOW_TO_USE, &CMainFrame::OnHowToUse);
@@ -358,9 +359,19 @@ void CMainFrame::SaveLayout() const
     pStore->setValue(LayoutKey(u"State"_s), saveState());
 }
 
+// Each open profession editor asks about its own changes first; one that the
+// user keeps open keeps the program running.
+bool CMainFrame::CloseProfessionEditors()
+{
+    for (CProfessionEditorDlg* pEditor : findChildren<CProfessionEditorDlg*>())
+        if (pEditor->isVisible() && !pEditor->close())
+            return false;
+    return true;
+}
+
 void CMainFrame::closeEvent(QCloseEvent* pEvent)
 {
-    if (!m_lifecycle.SaveModified())
+    if (!CloseProfessionEditors() || !m_lifecycle.SaveModified())
     {
         pEvent->ignore();
         return;
@@ -432,6 +443,21 @@ void CMainFrame::OnContribute()
 void CMainFrame::OnAbout()
 {
     CAboutDlg(this).exec();
+}
+
+void CMainFrame::OnProfessionsLibrary()
+{
+    CProfessionEditorDlg::Launch(CProfessionEditorDlg::kNewFileMode, this);
+}
+
+// The editor of the program's own library: the résumé's profession cannot be
+// removed there, and each save makes the résumé reload its suggestions.
+void CMainFrame::OnProfessionEditor()
+{
+    CProfessionEditorDlg* pEditor = CProfessionEditorDlg::Launch(
+        CProfessionEditorDlg::kResumeLibraryMode, this, m_doc.GetProfession());
+    connect(pEditor, &CProfessionEditorDlg::ProfessionsUpdated, this,
+            &CMainFrame::PostProfessionsUpdated);
 }
 
 void CMainFrame::PostProfessionsUpdated()

@@ -81,6 +81,9 @@ private:
     void OnAbout();
     void OnProfessionsUpdated();
     void OnProfessionsImport();
+    void OnProfessionsLibrary();
+    void OnProfessionEditor();
+    bool CloseProfessionEditors();
 
     CVitaforgeDoc& m_doc;
     CDocumentLifecycle& m_lifecycle;

@@ -1,5 +1,6 @@
 #include "app/QtUserInterface.h"
 
+#include "app/AddNewProfessionDlg.h"
 #include "app/MessageBoxMapping.h"
 #include "app/SelectProfessionDialog.h"
 #include "product/Strings.h"
@@ -108,6 +109,16 @@ ERecoveryChoice CQtUserInterface::OfferRecovery(const QString& strText)
     box.setEscapeButton(pRecover); // closing the box throws nothing away
     box.exec();
     return box.clickedButton() == pDiscard ? ERecoveryChoice::Discard : ERecoveryChoice::Recover;
+}
+
+bool CQtUserInterface::AskProfessionName(QString& strName)
+{
+    CAddNewProfessionDlg dialog(Owner());
+    dialog.m_strName = strName;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    strName = dialog.m_strName;
+    return true;
 }
 
 QWidget* CQtUserInterface::Owner()

@@ -24,6 +24,7 @@ public:
     void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
     bool ChooseProfession(const QStringList& professions, QString& strChosen) override;
     ERecoveryChoice OfferRecovery(const QString& strText) override;
+    bool AskProfessionName(QString& strName) override;
 
     // What the print dialog offers: the whole résumé, nothing to choose of it.
     static void PreparePrintDialog(QPrintDialog& dialog);

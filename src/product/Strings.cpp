@@ -609,6 +609,28 @@ QString LoadText(EText text)
         return u"INI Files (*.ini)"_s;
     case EText::ImportAllFilter:
         return u"All Supported Files (*.xml; *.rtf; *.txt; *.doc; *.docx; *.ini)"_s;
+    case EText::ProfessionGroup:
+        return u"Profession"_s;
+    case EText::SectionGroup:
+        return u"Section"_s;
+    case EText::ItemsGroup:
+        return u"Items"_s;
+    case EText::AddNewProfessionButton:
+        return u"Add New..."_s;
+    case EText::RemoveProfessionButton:
+        return u"Remove"_s;
+    case EText::CloseButton:
+        return u"Close"_s;
+    case EText::ProfessionNameLabel:
+        return u"Profession Name:"_s;
+    case EText::LibraryFilter:
+        return u"Vitaforge Profession Library (*.xml)"_s;
+    case EText::LibraryExtension:
+        return u"xml"_s;
+    case EText::SaveAsTitle:
+        return u"Save As"_s;
+    case EText::OpenTitle:
+        return u"Open"_s;
     }
     return QString();
 }

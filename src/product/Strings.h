@@ -241,6 +241,17 @@ enum class EText
     ImportWordFilter,       // "Microsoft Word Files (*.doc; *.docx)"
     ImportIniFilter,        // "INI Files (*.ini)"
     ImportAllFilter,        // "All Supported Files (...)": every kind the import reads
+    ProfessionGroup,        // "Profession": the profession editor's group of the profession list
+    SectionGroup,           // "Section": ... of the section list
+    ItemsGroup,             // "Items": ... of the items box
+    AddNewProfessionButton, // "Add New..."
+    RemoveProfessionButton, // "Remove"
+    CloseButton,            // "Close"
+    ProfessionNameLabel,    // "Profession Name:" in the Add New dialog
+    LibraryFilter,          // "Vitaforge Profession Library (*.xml)"
+    LibraryExtension,       // "xml": the extension a library file name gets
+    SaveAsTitle,            // "Save As": the title of the editor's save dialog
+    OpenTitle,              // "Open": the title of the editor's open dialog
 };
 
 QString LoadText(EText text);

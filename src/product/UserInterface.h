@@ -86,6 +86,10 @@ public:
     // unsaved changes strText describes. Closing the question recovers them:
     // only an explicit choice throws work away.
     virtual ERecoveryChoice OfferRecovery(const QString& strText) = 0;
+    // Asks for the name of a new profession (the "Add New" dialog), starting
+    // from strName; false when the user cancels. A program without windows
+    // cannot ask, so the default cancels.
+    virtual bool AskProfessionName(QString& /*strName*/) { return false; }
 };
 
 // The services the program uses; set once at start-up (and by tests).

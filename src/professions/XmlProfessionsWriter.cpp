@@ -33,8 +33,16 @@ bool CXmlProfessionsWriter::Open(const QString& strPath, bool bReplaceProfession
         pExisting = nullptr;
         m_impl.m_bModified = true;
     }
-    m_professions = pExisting ? pExisting : root.AppendChild(CreateNode(kProfessions.toString()));
     m_professionIndex.Reset();
+    if (pExisting)
+    {
+        m_professions = pExisting;
+        return true;
+    }
+    // A list the file lacked is a change: a new library without professions
+    // is still written when saved.
+    m_professions = root.AppendChild(CreateNode(kProfessions.toString()));
+    m_impl.m_bModified = true;
     return true;
 }
 

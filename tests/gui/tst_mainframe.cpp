@@ -160,9 +160,12 @@ void TestMainFrame::commandsCarryTextsAndPrompts()
     QCOMPARE(frame->Command(ID_FILE_SAVE)->shortcut(), QKeySequence(u"Ctrl+S"_s));
     QCOMPARE(frame->Command(ID_TOOLS_OPTIONS)->text(), u"Options..."_s);
     QVERIFY(frame->Command(ID_TOOLS_OPTIONS)->isEnabled());
-    // Commands whose work comes later are there, and disabled.
+    // The two commands of the profession editor.
+    QCOMPARE(frame->Command(ID_PROFESSIONS_LIBRARY)->text(),
+             u"Create/Edit a Professions &Library..."_s);
+    QCOMPARE(frame->Command(ID_PROFESSIONS_EDITOR)->text(), u"Profession &Editor..."_s);
     for (const int nCommand : {ID_PROFESSIONS_LIBRARY, ID_PROFESSIONS_EDITOR})
-        QVERIFY(!frame->Command(nCommand)->isEnabled());
+        QVERIFY(frame->Command(nCommand)->isEnabled());
 }
 
 // The File menu's output commands are enabled, in order, and each writes

@@ -115,6 +115,12 @@ ERecoveryChoice CFakeUserInterface::OfferRecovery(const QString& strText)
     return choice;
 }
 
+bool CFakeUserInterface::AskProfessionName(QString& strName)
+{
+    ++m_nProfessionNameQuestions;
+    return NextPath(m_professionNames, strName);
+}
+
 QList<int> CFakeUserInterface::MessageIds() const
 {
     QList<int> ids;

@@ -44,6 +44,9 @@ public:
     // Records the offer and answers from m_recoveryChoices; unscripted, it
     // recovers (nothing is lost) and counts.
     ERecoveryChoice OfferRecovery(const QString& strText) override;
+    // Answers from m_professionNames (std::nullopt cancels); unscripted, it
+    // cancels and counts.
+    bool AskProfessionName(QString& strName) override;
 
     // The numbers of the messages shown, in order (0 for composed texts).
     QList<int> MessageIds() const;
@@ -57,6 +60,8 @@ public:
     std::deque<bool> m_printAnswers;
     std::deque<ERecoveryChoice> m_recoveryChoices;
     QStringList m_recoveryOffers;
+    std::deque<std::optional<QString>> m_professionNames;
+    int m_nProfessionNameQuestions = 0;
     // What the user sets in an accepted print dialog or in the preview (e.g.
     // printing into a PDF file); a test that reaches QPrinter scripts it.
     std::function<void(QPrinter&)> m_setUpPrinter;
