@@ -22,7 +22,7 @@ const QString kSizeKey = u"ProfessionEditor/Size"_s;
 CFileDialogRequest LibraryFileRequest(EText title, const QString& strInitialPath)
 {
     return {LoadText(title), LoadText(EText::LibraryFilter), LoadText(EText::LibraryExtension),
-            strInitialPath};
+            strInitialPath, QString()};
 }
 } // namespace
 

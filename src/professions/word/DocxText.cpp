@@ -174,7 +174,7 @@ private:
 
 qint64 DocxPartLimit(qint64 nPackageBytes)
 {
-    return std::clamp(nPackageBytes * 100, 16 * kMiB, 256 * kMiB);
+    return std::clamp(nPackageBytes * 40, 8 * kMiB, 256 * kMiB);
 }
 
 bool LooksLikeZip(const QByteArray& bytes)

@@ -17,8 +17,9 @@
 bool ReadDocxParagraphs(const QByteArray& package, QStringList& paragraphs);
 
 // The most bytes the main document part of a package of nPackageBytes may
-// unpack to: a hundred times the package (text packs to a tenth or less of
-// its size; repetitive lists to a thirtieth), at least 16 MB and at most 256 MB.
+// unpack to: forty times the package (the markup of a document packs to a
+// fifth or a tenth of its size, long repetitive lists to a twentieth), at
+// least 8 MB and at most 256 MB. The text read is bounded by that too.
 qint64 DocxPartLimit(qint64 nPackageBytes);
 
 // True when the bytes begin as a zip archive does, the container of .docx.
