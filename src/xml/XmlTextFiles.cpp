@@ -74,6 +74,9 @@ QString AnsiTextFromBytes(const QByteArray& bytes)
 // The code units after the two mark bytes; an odd last byte has no partner.
 QString UnicodeTextFromBytes(const QByteArray& bytes, bool bBigEndian)
 {
+    // A lone 0xFE byte counts as a mark whose second byte is missing: no text.
+    if (bytes.size() < 2)
+        return QString();
     QString text = Utf16ToUnicode(QByteArrayView(bytes).sliced(2), bBigEndian);
     text.truncate(KeepTextBeforeZero(text.data(), text.size()));
     return text;

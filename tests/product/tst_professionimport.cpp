@@ -214,7 +214,7 @@ void TestProfessionImport::failureLeavesLibraryAsItWas_data()
         << QByteArray("{\\rtf1 ") + QByteArray(100000, '{') + QByteArray(100001, '}') << true
         << int(IDS_IMPORT_FILE_INVALID);
     QTest::newRow("UTF-16 text without its byte-order mark")
-        << u"chef.txt"_s << QByteArray("C\0h\0e\0f\0\n\0\n\0S\0k\0i\0l\0l\0s\0\n\0", 28) << true
+        << u"chef.txt"_s << "C\0h\0e\0f\0\n\0\n\0S\0k\0i\0l\0l\0s\0\n\0"_ba << true
         << int(IDS_IMPORT_FILE_INVALID);
     QTest::newRow("binary text") << u"chef.txt"_s << RandomBytes(64 * 1024) << true
                                  << int(IDS_IMPORT_FILE_INVALID);
