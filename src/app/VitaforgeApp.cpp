@@ -24,7 +24,7 @@ CVitaforgeApp::~CVitaforgeApp() = default;
 bool CVitaforgeApp::InitInstance(const QStringList& arguments)
 {
     // Load has told the user what is wrong with the library.
-    if (!CSettings::Instance().Load())
+    if (!CSettings::Instance().Load(true))
         return false;
     RegisterTemplateFileType(QCoreApplication::applicationFilePath());
     m_pFrame = std::make_unique<CMainFrame>(m_doc, *m_pLifecycle);

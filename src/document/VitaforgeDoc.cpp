@@ -10,6 +10,7 @@
 #include "product/Settings.h"
 #include "product/Strings.h"
 #include "product/UserInterface.h"
+#include "professions/StartupLibrary.h"
 #include "professions/XmlProfessionsReader.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,13 +23,18 @@ bool ShowError(int nId)
     return false;
 }
 
-bool OpenLibrary(CXmlProfessionsReader& library)
+// The library start-up parsed when it is still the same file, else a fresh
+// parse; null, the fault shown, when it cannot be read.
+std::unique_ptr<CXmlProfessionsReader> OpenLibrary()
 {
     const QString strPath = CSettings::Instance().GetDatabasePath();
-    if (library.Open(strPath))
-        return true;
-    ShowLibraryFault(library.GetFault(), strPath);
-    return false;
+    if (auto pKept = StartupLibrary::Take(strPath))
+        return pKept;
+    auto pLibrary = std::make_unique<CXmlProfessionsReader>();
+    if (pLibrary->Open(strPath))
+        return pLibrary;
+    ShowLibraryFault(pLibrary->GetFault(), strPath);
+    return nullptr;
 }
 
 // Everything a template holds, read into temporaries first so that a failure
@@ -70,13 +76,13 @@ bool ReadTemplate(const QString& strPath, CTemplateContent& content)
 // The library is read once for both the choice and the suggestions.
 bool CVitaforgeDoc::OnNewDocument()
 {
-    CXmlProfessionsReader library;
-    if (!OpenLibrary(library))
+    const std::unique_ptr<CXmlProfessionsReader> pLibrary = OpenLibrary();
+    if (!pLibrary)
         return false;
     QString strProfession;
     CSuggestionMap suggestions;
-    if (!SelectProfession(library, strProfession) ||
-        !ReadSuggestions(library, strProfession, suggestions))
+    if (!SelectProfession(*pLibrary, strProfession) ||
+        !ReadSuggestions(*pLibrary, strProfession, suggestions))
         return false;
 
     m_profession = strProfession;
@@ -225,8 +231,8 @@ bool CVitaforgeDoc::LoadSuggestions()
 // references under "References" in place of any section of that name.
 bool CVitaforgeDoc::ReadSuggestions(const QString& strProfession, CSuggestionMap& suggestions)
 {
-    CXmlProfessionsReader library;
-    return OpenLibrary(library) && ReadSuggestions(library, strProfession, suggestions);
+    const std::unique_ptr<CXmlProfessionsReader> pLibrary = OpenLibrary();
+    return pLibrary && ReadSuggestions(*pLibrary, strProfession, suggestions);
 }
 
 bool CVitaforgeDoc::ReadSuggestions(CProfessionsReader& reader, const QString& strProfession,

@@ -5,6 +5,8 @@
 #include "product/LibraryMessages.h"
 #include "product/Strings.h"
 #include "product/UserInterface.h"
+#include "professions/StartupLibrary.h"
+#include "professions/XmlProfessionsReader.h"
 #include "professions/XmlSectionTitlesReaderWriter.h"
 
 #include <algorithm>
@@ -69,25 +71,48 @@ void CSettings::EnsureDatabaseName()
         WriteProfileString(kDatabaseNameValue, kDefaultDatabaseName);
 }
 
-bool CSettings::Load()
+bool CSettings::Load(bool bKeepLibrary)
 {
-    return LoadWithLibrary(ReadProfileString(kDatabaseNameValue, kDefaultDatabaseName));
+    return LoadWithLibrary(ReadProfileString(kDatabaseNameValue, kDefaultDatabaseName),
+                           bKeepLibrary);
 }
 
-bool CSettings::LoadWithLibrary(const QString& strDatabaseName)
+bool CSettings::LoadWithLibrary(const QString& strDatabaseName, bool bKeepLibrary)
 {
     m_strDatabaseName = strDatabaseName;
-    CXmlFileFault fault;
-    if (!CXMLSectionTitlesReaderWriter::ReadFile(GetDatabasePath(), m_sectionTitles, fault))
-    {
-        ShowLibraryFault(fault, GetDatabasePath());
+    if (!ReadSectionTitles(bKeepLibrary))
         return false;
-    }
     LoadLinks();
     m_strResumeFolder = ReadProfileString(kResumeFolderValue, GetDefaultResumeFolder());
     m_strUpdateUrl = ReadProfileString(kUpdateUrlValue, kDefaultUpdateUrl);
     m_strHowToUseFileName = ReadProfileString(kHowToUseValue, kDefaultHowToUse);
     m_strContributeFileName = ReadProfileString(kContributeValue, kDefaultContribute);
+    return true;
+}
+
+// The library is parsed once: its section titles are read here, and, at
+// start-up, the tree is kept for the first résumé's profession list and
+// suggestions.
+bool CSettings::ReadSectionTitles(bool bKeepLibrary)
+{
+    const QString strPath = GetDatabasePath();
+    auto pLibrary = std::make_unique<CXmlProfessionsReader>();
+    pLibrary->Open(strPath);
+    // A parsed file without professions may still hold the titles: they decide.
+    CXmlFileFault fault = pLibrary->IsParsed() ? CXmlFileFault() : pLibrary->GetFault();
+    if (pLibrary->IsParsed() &&
+        !CXMLSectionTitlesReaderWriter::ReadTree(pLibrary->Tree(), m_sectionTitles))
+        fault.kind = CXmlFileFault::EKind::NotALibrary;
+    if (!pLibrary->IsParsed() || fault.kind != CXmlFileFault::EKind::None)
+    {
+        StartupLibrary::Release();
+        ShowLibraryFault(fault, strPath);
+        return false;
+    }
+    if (bKeepLibrary && pLibrary->IsOpen())
+        StartupLibrary::Keep(std::move(pLibrary), strPath);
+    else
+        StartupLibrary::Release();
     return true;
 }
 

@@ -20,10 +20,12 @@ public:
     // the library. False when the library cannot be used, after telling the
     // user why: not found only when there is no file, otherwise what is wrong
     // with the file that is there.
-    bool Load();
+    // With bKeepLibrary (start-up), the parsed library is kept for the first
+    // résumé (see StartupLibrary.h).
+    bool Load(bool bKeepLibrary = false);
     // Load with the library strDatabaseName (resolved as the stored name is)
     // in place of the one the store names; the store is left as it is.
-    bool LoadWithLibrary(const QString& strDatabaseName);
+    bool LoadWithLibrary(const QString& strDatabaseName, bool bKeepLibrary = false);
     // Writes the five file and folder values, stopping at the first failure.
     // The links and their count are never written.
     bool Save();
@@ -59,6 +61,7 @@ public:
 private:
     CSettings();
     void LoadLinks();
+    bool ReadSectionTitles(bool bKeepLibrary);
 
     CSectionTitlesCollection m_sectionTitles;
     QString m_strDatabaseName;

@@ -11,9 +11,11 @@ bool CXmlProfessionsReader::Open(const QString& strPath)
     // file stays readable.
     m_professions = nullptr;
     m_bLoaded = false;
+    m_bParsed = false;
     bool bLoaded = false;
     if (!LoadXmlFile(strPath, m_root, bLoaded, m_strPath, &m_fault))
         return false;
+    m_bParsed = true;
     m_professions = m_root.Find(kProfessions);
     // A file without professions is not a library: it does not count as open.
     m_bLoaded = m_professions != nullptr;

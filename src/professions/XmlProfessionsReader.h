@@ -22,6 +22,10 @@ public:
 
     // Why the last Open failed (None after a successful one).
     const CXmlFileFault& GetFault() const { return m_fault; }
+    // True when the last Open parsed the file, even if it holds no
+    // professions; the parsed tree, for other readers of the same file.
+    bool IsParsed() const { return m_bParsed; }
+    const CXmlNode& Tree() const { return m_root; }
 
 private:
     CXmlNode* FindProfession(const QString& strProfession) const;
@@ -29,6 +33,7 @@ private:
 
     CXmlNode m_root;
     bool m_bLoaded = false;
+    bool m_bParsed = false;
     QString m_strPath;
     CXmlNode* m_professions = nullptr;
     CXmlFileFault m_fault;

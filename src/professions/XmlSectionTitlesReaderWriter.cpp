@@ -47,12 +47,24 @@ bool CXMLSectionTitlesReaderWriter::Open(const QString& strPath)
     return m_bLoaded;
 }
 
+bool CXMLSectionTitlesReaderWriter::ReadTree(const CXmlNode& root,
+                                             CSectionTitlesCollection& collection)
+{
+    return ReadSections(root.Find(kSections), collection);
+}
+
 bool CXMLSectionTitlesReaderWriter::ReadAll(CSectionTitlesCollection& collection)
 {
-    if (!m_sections)
+    return ReadSections(m_sections, collection);
+}
+
+bool CXMLSectionTitlesReaderWriter::ReadSections(const CXmlNode* pSections,
+                                                 CSectionTitlesCollection& collection)
+{
+    if (!pSections)
         return false;
     std::map<QString, QStringList> titles;
-    for (const std::unique_ptr<CXmlNode>& child : m_sections->Children())
+    for (const std::unique_ptr<CXmlNode>& child : pSections->Children())
     {
         if (child->GetName() != kSection)
             continue;

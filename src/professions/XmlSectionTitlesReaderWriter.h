@@ -15,6 +15,9 @@ public:
     // name; fault says which.
     static bool ReadFile(const QString& strPath, CSectionTitlesCollection& collection,
                          CXmlFileFault& fault);
+    // The same from a library already parsed: false, the collection left
+    // alone, when the tree holds no section titles or a section without a name.
+    static bool ReadTree(const CXmlNode& root, CSectionTitlesCollection& collection);
 
     bool Open(const QString& strPath) override;
     bool IsOpen() const override { return m_bLoaded; }
@@ -23,6 +26,8 @@ public:
     bool GetTitles(const QString& strSection, QStringList& titles) override;
 
 private:
+    static bool ReadSections(const CXmlNode* pSections, CSectionTitlesCollection& collection);
+
     CXmlNode m_root;
     bool m_bLoaded = false;
     QString m_strPath;

@@ -1,7 +1,10 @@
 #include "DocumentFixture.h"
 #include "FileSizeLimit.h"
 #include "document/TemplateText.h"
+#include "product/Settings.h"
 #include "product/Strings.h"
+#include "professions/StartupLibrary.h"
+#include "professions/XmlProfessionsWriter.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -14,6 +17,8 @@ class TestVitaforgeDoc : public QObject
 
 private slots:
     void newAsksForProfessionAndLoadsSuggestions();
+    void firstResumeReadsTheStartupParse_data();
+    void firstResumeReadsTheStartupParse();
     void failedNewKeepsResume_data();
     void failedNewKeepsResume();
     void saveOfUnvisitedPagesStoresEmptySections();
@@ -105,6 +110,37 @@ void TestVitaforgeDoc::FillResume(CVitaforgeDoc& doc)
                           {},
                           {u"Led a team of 6"_s, u"C:\\charts"_s}}}};
     doc.SetModifiedFlag();
+}
+
+void TestVitaforgeDoc::firstResumeReadsTheStartupParse_data()
+{
+    QTest::addColumn<bool>("libraryChanges");
+    QTest::newRow("library as start-up read it") << false;
+    QTest::newRow("library saved since") << true;
+}
+
+// Start-up keeps the library it parsed for the first résumé, which releases
+// it; a library saved in between is read anew, not from the stale tree.
+void TestVitaforgeDoc::firstResumeReadsTheStartupParse()
+{
+    QFETCH(bool, libraryChanges);
+    CDocumentFixture fixture;
+    const QString strLibrary = fixture.Path(u"library.xml"_s);
+    QVERIFY(TryWriteFileBytes(strLibrary, ReadFileBytes(FixturePath(u"library-small.xml"_s))));
+    fixture.UseLibrary(strLibrary);
+    QVERIFY(CSettings::Instance().Load(true));
+    if (libraryChanges)
+    {
+        CXmlProfessionsWriter writer;
+        QVERIFY(writer.Open(strLibrary, false));
+        QVERIFY(writer.AddItem(u"Registered Nurse"_s, u"Skills"_s, u"Triage"_s));
+        QVERIFY(writer.Close());
+    }
+    fixture.m_ui.m_professions.push_back(u"Registered Nurse"_s);
+    CVitaforgeDoc doc;
+    QVERIFY(doc.OnNewDocument());
+    QCOMPARE(doc.m_suggestions[u"Skills"_s].contains(u"Triage"_s), libraryChanges);
+    QVERIFY(!StartupLibrary::Take(strLibrary)); // released with the first résumé
 }
 
 void TestVitaforgeDoc::newAsksForProfessionAndLoadsSuggestions()
