@@ -29,6 +29,7 @@ private slots:
     void docxRejected_data();
     void docxRejected();
     void deepNestingReads();
+    void repetitiveMarkupReads();
     void automationLifecycle();
     void docThroughConverter();
     void converterThatMisbehaves_data();
@@ -181,9 +182,11 @@ void TestWordImport::docxRejected_data()
     QTest::newRow("document type declaration") << ZipPackage(
         {{u"word/document.xml"_s,
           "<?xml version=\"1.0\"?><!DOCTYPE d [<!ENTITY a \"aaaaaaaa\">]><d>&a;</d>"}});
-    // 20 MB of one letter pack to a few kilobytes: far past forty times the package.
+    // 20 MB of one letter pack to a few kilobytes: far past 32 times the package.
     QTest::newRow("zip bomb") << WordPackage("<w:p><w:r><w:t>" + QByteArray(20 * 1024 * 1024, 'A') +
                                              "</w:t></w:r></w:p>");
+    QTest::newRow("five million empty paragraphs")
+        << WordPackage(QByteArray("<w:p/>").repeated(5000000));
 }
 
 void TestWordImport::docxRejected()
@@ -208,6 +211,27 @@ void TestWordImport::deepNestingReads()
     QVERIFY(ReadDocxParagraphs(WordPackage(body), read));
     QCOMPARE(read.size(), kDepth);
     QCOMPARE(read.front(), u"Deep"_s);
+}
+
+// A word processor repeats the same paragraph properties on every paragraph,
+// so its markup packs far better than its text: that is no bomb.
+void TestWordImport::repetitiveMarkupReads()
+{
+    constexpr int kParagraphs = 20000;
+    const QByteArray properties =
+        "<w:pPr><w:pStyle w:val=\"Normal\"/><w:spacing w:before=\"0\" w:after=\"140\" "
+        "w:line=\"276\" w:lineRule=\"auto\"/><w:rPr><w:rFonts w:ascii=\"Liberation Serif\" "
+        "w:hAnsi=\"Liberation Serif\"/><w:sz w:val=\"24\"/></w:rPr></w:pPr>";
+    QByteArray body;
+    for (int i = 0; i < kParagraphs; ++i)
+        body +=
+            "<w:p>" + properties + "<w:r><w:t>Item " + QByteArray::number(i) + "</w:t></w:r></w:p>";
+    const QByteArray package = WordPackage(body);
+    QVERIFY2(body.size() > 60 * package.size(), "the markup should pack sixtyfold or better");
+    QStringList read;
+    QVERIFY(ReadDocxParagraphs(package, read));
+    QCOMPARE(read.size(), kParagraphs);
+    QCOMPARE(read.last(), u"Item 19999"_s);
 }
 
 void TestWordImport::automationLifecycle()

@@ -14,6 +14,9 @@ namespace
 {
 constexpr qint64 kMiB = 1024 * 1024;
 constexpr qint64 kChunkBytes = 64 * 1024;
+// Markup is streamed, never held, so its size costs time, not memory: this
+// bounds the time (a few seconds).
+constexpr qint64 kMaxPartBytes = 256 * kMiB;
 // The package relationships are a few hundred bytes; anything near this is no Word document.
 constexpr qint64 kRelationshipsLimit = kMiB;
 
@@ -30,8 +33,8 @@ bool IsFallback(const QXmlStreamReader& xml)
 }
 
 // Streams one part of the package through the XML reader, handing every token
-// to onToken; fails on a broken archive or XML, a declared document type, or
-// more than nLimit unpacked bytes.
+// to onToken, which returns false to give up; fails on a broken archive or
+// XML, a declared document type, or more than nLimit unpacked bytes.
 template <typename TOnToken>
 bool StreamPart(QuaZip& zip, const QString& strName, qint64 nLimit, TOnToken onToken)
 {
@@ -60,8 +63,8 @@ bool StreamPart(QuaZip& zip, const QString& strName, qint64 nLimit, TOnToken onT
             const QXmlStreamReader::TokenType token = xml.readNext();
             if (token == QXmlStreamReader::DTD)
                 bOk = false;
-            else if (token != QXmlStreamReader::Invalid)
-                onToken(xml);
+            else if (token != QXmlStreamReader::Invalid && !onToken(xml))
+                bOk = false;
         }
         if (xml.hasError() && xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
             bOk = false;
@@ -80,10 +83,11 @@ QString MainPartName(QuaZip& zip)
     const auto onToken = [&strTarget](QXmlStreamReader& xml)
     {
         if (!strTarget.isEmpty() || !xml.isStartElement() || xml.name() != u"Relationship")
-            return;
+            return true;
         const QXmlStreamAttributes attributes = xml.attributes();
         if (attributes.value(u"Type"_s).endsWith(u"/officeDocument"))
             strTarget = attributes.value(u"Target"_s).toString();
+        return true;
     };
     if (!StreamPart(zip, u"_rels/.rels"_s, kRelationshipsLimit, onToken) || strTarget.isEmpty())
         return u"word/document.xml"_s;
@@ -97,9 +101,13 @@ QString MainPartName(QuaZip& zip)
 class CParagraphCollector
 {
 public:
-    explicit CParagraphCollector(QStringList& paragraphs) : m_paragraphs(paragraphs) {}
+    CParagraphCollector(QStringList& paragraphs, qint64 nMaxChars)
+        : m_paragraphs(paragraphs), m_nCharsLeft(nMaxChars)
+    {
+    }
 
-    void operator()(QXmlStreamReader& xml)
+    // False once the text grows past its limit.
+    bool operator()(QXmlStreamReader& xml)
     {
         if (m_nSkipDepth > 0)
             Skip(xml);
@@ -108,7 +116,11 @@ public:
         else if (xml.isEndElement())
             End(xml);
         else if (xml.isCharacters() && m_bInText && !m_open.empty())
+        {
+            m_nCharsLeft -= xml.text().size();
             m_open.back() += xml.text();
+        }
+        return m_nCharsLeft >= 0;
     }
 
 private:
@@ -141,7 +153,7 @@ private:
         else if (name == u"noBreakHyphen")
             m_open.back() += u'-';
         else if (name == u"cr" || (name == u"br" && IsLineBreak(xml)))
-            m_paragraphs.append(std::exchange(m_open.back(), QString()));
+            AppendParagraph(std::exchange(m_open.back(), QString()));
     }
 
     void End(const QXmlStreamReader& xml)
@@ -152,9 +164,16 @@ private:
             m_bInText = false;
         else if (xml.name() == u"p" && !m_open.empty())
         {
-            m_paragraphs.append(m_open.back());
+            AppendParagraph(m_open.back());
             m_open.pop_back();
         }
+    }
+
+    // Every paragraph counts too, so that millions of empty ones are bounded as well.
+    void AppendParagraph(const QString& strParagraph)
+    {
+        m_paragraphs.append(strParagraph);
+        --m_nCharsLeft;
     }
 
     // A page or column break moves the text on without starting a line of its own.
@@ -166,15 +185,16 @@ private:
     }
 
     QStringList& m_paragraphs;
+    qint64 m_nCharsLeft;
     std::vector<QString> m_open;
     int m_nSkipDepth = 0;
     bool m_bInText = false;
 };
 } // namespace
 
-qint64 DocxPartLimit(qint64 nPackageBytes)
+qint64 DocxTextLimit(qint64 nPackageBytes)
 {
-    return std::clamp(nPackageBytes * 40, 8 * kMiB, 256 * kMiB);
+    return std::max(nPackageBytes * 32, 4 * kMiB);
 }
 
 bool LooksLikeZip(const QByteArray& bytes)
@@ -190,8 +210,8 @@ bool ReadDocxParagraphs(const QByteArray& package, QStringList& paragraphs)
     if (!LooksLikeZip(package) || !zip.open(QuaZip::mdUnzip))
         return false;
     QStringList read;
-    const bool bOk = StreamPart(zip, MainPartName(zip), DocxPartLimit(package.size()),
-                                CParagraphCollector(read));
+    const bool bOk = StreamPart(zip, MainPartName(zip), kMaxPartBytes,
+                                CParagraphCollector(read, DocxTextLimit(package.size())));
     zip.close();
     if (bOk)
         paragraphs = read;

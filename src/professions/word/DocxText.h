@@ -12,15 +12,16 @@
 //
 // The package comes from elsewhere, so the reading is bounded: the main part
 // is streamed, never held whole, and reading stops with a failure once more
-// than DocxPartLimit(package size) bytes came out of it (a zip bomb), or at a
-// document type declaration, which no Word document carries.
+// than 256 MB came out of it, once its text grows past DocxTextLimit(package
+// size) characters (a zip bomb), or at a document type declaration, which no
+// Word document carries.
 bool ReadDocxParagraphs(const QByteArray& package, QStringList& paragraphs);
 
-// The most bytes the main document part of a package of nPackageBytes may
-// unpack to: forty times the package (the markup of a document packs to a
-// fifth or a tenth of its size, long repetitive lists to a twentieth), at
-// least 8 MB and at most 256 MB. The text read is bounded by that too.
-qint64 DocxPartLimit(qint64 nPackageBytes);
+// The most characters of text a package of nPackageBytes may hold: 32 times
+// the package, and at least 4 M. A word processor's markup may pack to a
+// sixtieth of its size (it repeats the same paragraph properties), but the
+// text itself packs to an eighth at most even in long repetitive lists.
+qint64 DocxTextLimit(qint64 nPackageBytes);
 
 // True when the bytes begin as a zip archive does, the container of .docx.
 bool LooksLikeZip(const QByteArray& bytes);
