@@ -182,7 +182,7 @@ void TestWordImport::docxRejected_data()
     QTest::newRow("document type declaration") << ZipPackage(
         {{u"word/document.xml"_s,
           "<?xml version=\"1.0\"?><!DOCTYPE d [<!ENTITY a \"aaaaaaaa\">]><d>&a;</d>"}});
-    // 20 MB of one letter pack to a few kilobytes: far past 32 times the package.
+    // 20 MB of one letter pack to a few kilobytes: far past 16 times the package.
     QTest::newRow("zip bomb") << WordPackage("<w:p><w:r><w:t>" + QByteArray(20 * 1024 * 1024, 'A') +
                                              "</w:t></w:r></w:p>");
     QTest::newRow("five million empty paragraphs")

@@ -32,11 +32,31 @@ bool IsFallback(const QXmlStreamReader& xml)
            xml.namespaceUri() == u"http://schemas.openxmlformats.org/markup-compatibility/2006";
 }
 
+// What one part may unpack to: bytes in all, and bytes in one run without a
+// '<'. The XML reader holds a text or an attribute whole before it hands it
+// on, so a single run of a gigabyte would be held whole: the run is bounded
+// before the reader sees it.
+struct CPartLimits
+{
+    qint64 nMaxBytes;
+    qint64 nMaxRun;
+};
+
+// Counts a chunk against the limits; false when it breaks one.
+bool WithinLimits(const QByteArray& chunk, const CPartLimits& limits, qint64& nUnpacked,
+                  qint64& nRun)
+{
+    nUnpacked += chunk.size();
+    const qsizetype nLastOpen = chunk.lastIndexOf('<');
+    nRun = nLastOpen < 0 ? nRun + chunk.size() : chunk.size() - 1 - nLastOpen;
+    return nUnpacked <= limits.nMaxBytes && nRun <= limits.nMaxRun;
+}
+
 // Streams one part of the package through the XML reader, handing every token
 // to onToken, which returns false to give up; fails on a broken archive or
-// XML, a declared document type, or more than nLimit unpacked bytes.
+// XML, a declared document type, or a part past its limits.
 template <typename TOnToken>
-bool StreamPart(QuaZip& zip, const QString& strName, qint64 nLimit, TOnToken onToken)
+bool StreamPart(QuaZip& zip, const QString& strName, const CPartLimits& limits, TOnToken onToken)
 {
     if (!zip.setCurrentFile(strName, QuaZip::csSensitive))
         return false;
@@ -45,14 +65,14 @@ bool StreamPart(QuaZip& zip, const QString& strName, qint64 nLimit, TOnToken onT
         return false;
     QXmlStreamReader xml;
     qint64 nUnpacked = 0;
+    qint64 nRun = 0;
     bool bOk = true;
     while (bOk)
     {
         const QByteArray chunk = part.read(kChunkBytes);
         if (chunk.isEmpty())
             break;
-        nUnpacked += chunk.size();
-        if (nUnpacked > nLimit)
+        if (!WithinLimits(chunk, limits, nUnpacked, nRun))
         {
             bOk = false;
             break;
@@ -89,7 +109,8 @@ QString MainPartName(QuaZip& zip)
             strTarget = attributes.value(u"Target"_s).toString();
         return true;
     };
-    if (!StreamPart(zip, u"_rels/.rels"_s, kRelationshipsLimit, onToken) || strTarget.isEmpty())
+    if (!StreamPart(zip, u"_rels/.rels"_s, {kRelationshipsLimit, kRelationshipsLimit}, onToken) ||
+        strTarget.isEmpty())
         return u"word/document.xml"_s;
     while (strTarget.startsWith(u'/'))
         strTarget.remove(0, 1);
@@ -194,7 +215,7 @@ private:
 
 qint64 DocxTextLimit(qint64 nPackageBytes)
 {
-    return std::max(nPackageBytes * 32, 4 * kMiB);
+    return std::max(nPackageBytes * 16, 4 * kMiB);
 }
 
 bool LooksLikeZip(const QByteArray& bytes)
@@ -210,8 +231,11 @@ bool ReadDocxParagraphs(const QByteArray& package, QStringList& paragraphs)
     if (!LooksLikeZip(package) || !zip.open(QuaZip::mdUnzip))
         return false;
     QStringList read;
-    const bool bOk = StreamPart(zip, MainPartName(zip), kMaxPartBytes,
-                                CParagraphCollector(read, DocxTextLimit(package.size())));
+    const qint64 nMaxText = DocxTextLimit(package.size());
+    // No single text or attribute is longer than all the text may be.
+    const CPartLimits limits{kMaxPartBytes, nMaxText};
+    const bool bOk =
+        StreamPart(zip, MainPartName(zip), limits, CParagraphCollector(read, nMaxText));
     zip.close();
     if (bOk)
         paragraphs = read;

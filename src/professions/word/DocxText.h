@@ -17,10 +17,11 @@
 // Word document carries.
 bool ReadDocxParagraphs(const QByteArray& package, QStringList& paragraphs);
 
-// The most characters of text a package of nPackageBytes may hold: 32 times
+// The most characters of text a package of nPackageBytes may hold: 16 times
 // the package, and at least 4 M. A word processor's markup may pack to a
 // sixtieth of its size (it repeats the same paragraph properties), but the
-// text itself packs to an eighth at most even in long repetitive lists.
+// text itself packs to an eighth or so even in long repetitive lists. No
+// single text or attribute may be longer either.
 qint64 DocxTextLimit(qint64 nPackageBytes);
 
 // True when the bytes begin as a zip archive does, the container of .docx.
