@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
+#include "xml/XmlNode.h"
 
-class CXmlNode;
+#include <memory>
 
 // Builds a professions library in memory with the element and attribute names
 // the application reads: <database> holding <professions>, <references>,

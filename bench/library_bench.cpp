@@ -1,6 +1,7 @@
 // Times the professions library the way the program uses it: reading one
 // profession's suggestions as a new résumé does (open, its sections, the items
-// of each, the references), against the bare parse of the same file; and
+// of each, the references), against the bare parse of the same file, also
+// with the release of the tree that was read; and
 // merging 1,000 professions into the library and saving it, as an import
 // does. Prints one "name value" line per figure and whether the goal holds.
 //
@@ -28,6 +29,7 @@ constexpr int kReps = 7;
 constexpr int kProfessions = 1000;
 constexpr int kMergedProfessions = 1000;
 constexpr double kMaxReadRatio = 1.2;
+constexpr double kMaxNewResumeRatio = 1.3;
 const QStringList kSections = {u"Objective"_s, u"Summary"_s, u"Skills"_s, u"Experience"_s,
                                u"Personal"_s};
 
@@ -155,6 +157,19 @@ int main(int argc, char* argv[])
                                           ReadSuggestions(*reader, strLibrary, strProfession);
                                           return ElapsedMs([&] { reader.reset(); });
                                       });
+    // What a new résumé costs in all: reading the suggestions and releasing
+    // the tree they were read from.
+    const double newResumeMs =
+        MedianMs(kReps,
+                 [&]
+                 {
+                     return ElapsedMs(
+                         [&]
+                         {
+                             CXmlProfessionsReader reader;
+                             ReadSuggestions(reader, strLibrary, strProfession);
+                         });
+                 });
     const QString strMerged = dir.filePath(u"Merged.xml"_s);
     const double mergeMs = MedianMs(kReps,
                                     [&]
@@ -171,8 +186,11 @@ int main(int argc, char* argv[])
     PrintFigure("read_suggestions_ms", readMs, 1);
     PrintFigure("read_ratio_to_parse", readMs / parseMs, 2);
     PrintFigure("release_tree_ms", releaseMs, 1);
+    PrintFigure("new_resume_with_release_ms", newResumeMs, 1);
+    PrintFigure("new_resume_ratio_to_parse", newResumeMs / parseMs, 2);
     PrintFigure("merge_1000_and_save_ms", mergeMs, 1);
     PrintCount("merged_library_bytes", QFileInfo(strMerged).size());
     PrintGoal("goal_read_ratio", readMs / parseMs <= kMaxReadRatio);
+    PrintGoal("goal_new_resume_ratio", newResumeMs / parseMs <= kMaxNewResumeRatio);
     return 0;
 }

@@ -1,7 +1,7 @@
-// Times loading and writing a generated professions library with the XML
-// toolkit, pugixml and QDomDocument, measures the heap our loaded tree keeps,
-// and prints one "name value" line per figure, followed by whether each goal
-// holds. It always exits 0 once the figures are printed: it reports, it does
+// Times loading, releasing and writing a generated professions library with
+// the XML toolkit, pugixml and QDomDocument, measures the heap our loaded tree
+// keeps, and prints one "name value" line per figure, followed by whether each
+// goal holds. It always exits 0 once the figures are printed: it reports, it does
 // not judge. A parse that reads the wrong number of professions aborts the run,
 // so no figure is ever taken from a failed load.
 
@@ -36,8 +36,11 @@ constexpr double kDefaultSizeMb = 10.0;
 constexpr int kProfessionsPerMb = 100;
 
 // Goals the toolkit is held to.
-constexpr double kMaxRatioToPugixml = 2.0;
-constexpr double kMaxTreeRatioToFile = 6.0;
+constexpr double kMaxRatioToPugixml = 1.5;
+constexpr double kMinSpeedupOverQDom = 5.0;
+constexpr double kMaxReleaseRatioToLoad = 0.25;
+constexpr double kMaxTreeRatioToFile = 2.0;
+constexpr double kMaxPeakRatioToFile = 3.0;
 
 struct CBenchSettings
 {
@@ -174,6 +177,9 @@ struct CFigures
     double loadOursMs = 0;
     double loadPugixmlMs = 0;
     double loadQDomMs = 0;
+    double releaseOursMs = 0;
+    double releasePugixmlMs = 0;
+    qint64 nTreeNodes = 0;
     double writeOursMs = 0;
     double writePugixmlMs = 0;
     qint64 nTreeBytesOurs = 0;
@@ -208,6 +214,39 @@ double TimeLoadQDom(const QString& strPath, int nProfessions)
     return ms;
 }
 
+// One timed release of a freshly loaded tree; the load stays outside the
+// clock.
+double TimeReleaseOurs(const QString& strPath)
+{
+    auto root = std::make_unique<CXmlNode>();
+    LoadOurs(strPath, *root);
+    return ElapsedMs([&] { root.reset(); });
+}
+
+double TimeReleasePugixml(const QString& strPath)
+{
+    auto doc = std::make_unique<pugi::xml_document>();
+    LoadPugixml(strPath, *doc);
+    return ElapsedMs([&] { doc.reset(); });
+}
+
+// Elements, comments and CDATA sections below the root, counted without
+// recursion.
+qint64 CountNodes(const CXmlNode& root)
+{
+    qint64 nNodes = 0;
+    std::vector<const CXmlNode*> pending{&root};
+    while (!pending.empty())
+    {
+        const CXmlNode* node = pending.back();
+        pending.pop_back();
+        for (const std::unique_ptr<CXmlNode>& child : node->Children())
+            pending.push_back(child.get());
+        nNodes += qint64(node->Children().size());
+    }
+    return nNodes;
+}
+
 void MeasureLoads(const CBenchSettings& settings, const QString& strPath, CFigures& figures)
 {
     const int nReps = settings.nReps;
@@ -215,6 +254,8 @@ void MeasureLoads(const CBenchSettings& settings, const QString& strPath, CFigur
     figures.loadOursMs = MedianMs(nReps, [&] { return TimeLoadOurs(strPath, n); });
     figures.loadPugixmlMs = MedianMs(nReps, [&] { return TimeLoadPugixml(strPath, n); });
     figures.loadQDomMs = MedianMs(nReps, [&] { return TimeLoadQDom(strPath, n); });
+    figures.releaseOursMs = MedianMs(nReps, [&] { return TimeReleaseOurs(strPath); });
+    figures.releasePugixmlMs = MedianMs(nReps, [&] { return TimeReleasePugixml(strPath); });
 }
 
 // Measures the heap each loaded tree keeps (the text read from the file is
@@ -225,6 +266,7 @@ void MeasureTreesAndWrites(const CBenchSettings& settings, const QString& strPat
     auto root = std::make_unique<CXmlNode>();
     figures.nTreeBytesOurs = HeapGrowth([&] { LoadOurs(strPath, *root); });
     RequireProfessions(u"our parser"_s, CountProfessions(*root), settings.nProfessions);
+    figures.nTreeNodes = CountNodes(*root);
 
     auto doc = std::make_unique<pugi::xml_document>();
     figures.nTreeBytesPugixml = HeapGrowth([&] { LoadPugixml(strPath, *doc); });
@@ -285,9 +327,13 @@ void PrintFigures(const CBenchSettings& settings, const CFigures& f)
     PrintFigure("load_qdom_ms", f.loadQDomMs, 1);
     PrintFigure("load_ratio_ours_pugixml", f.loadOursMs / f.loadPugixmlMs, 2);
     PrintFigure("load_ratio_ours_qdom", f.loadOursMs / f.loadQDomMs, 2);
+    PrintFigure("release_ours_ms", f.releaseOursMs, 1);
+    PrintFigure("release_pugixml_ms", f.releasePugixmlMs, 1);
+    PrintFigure("release_ratio_to_load", f.releaseOursMs / f.loadOursMs, 2);
     PrintFigure("write_ours_ms", f.writeOursMs, 1);
     PrintFigure("write_pugixml_ms", f.writePugixmlMs, 1);
     PrintFigure("write_ratio_ours_pugixml", f.writeOursMs / f.writePugixmlMs, 2);
+    PrintCount("tree_nodes", f.nTreeNodes);
     PrintCount("tree_bytes_ours", f.nTreeBytesOurs);
     PrintFigure("tree_ratio_to_file", double(f.nTreeBytesOurs) / f.nFileBytes, 2);
     PrintCount("tree_bytes_pugixml", f.nTreeBytesPugixml);
@@ -301,9 +347,12 @@ void PrintGoals(const CFigures& f)
 {
     PrintGoal("goal_load_ratio", f.loadOursMs <= kMaxRatioToPugixml * f.loadPugixmlMs);
     PrintGoal("goal_write_ratio", f.writeOursMs <= kMaxRatioToPugixml * f.writePugixmlMs);
-    PrintGoal("goal_load_faster_than_qdom", f.loadOursMs < f.loadQDomMs);
+    PrintGoal("goal_load_faster_than_qdom", kMinSpeedupOverQDom * f.loadOursMs <= f.loadQDomMs);
+    PrintGoal("goal_release_ratio", f.releaseOursMs <= kMaxReleaseRatioToLoad * f.loadOursMs);
     PrintGoal("goal_tree_memory",
               double(f.nTreeBytesOurs) <= kMaxTreeRatioToFile * double(f.nFileBytes));
+    PrintGoal("goal_peak_memory",
+              double(f.nPeakBytesOurs) <= kMaxPeakRatioToFile * double(f.nFileBytes));
 }
 
 int RunBenchmark(const CBenchSettings& settings)

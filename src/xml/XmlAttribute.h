@@ -1,12 +1,22 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <utility>
 
 class CXmlNode;
 
+class CXmlAttribute;
+
+template <> struct std::default_delete<CXmlAttribute>
+{
+    void operator()(CXmlAttribute* pAttr) const noexcept;
+};
+
 // A name and value pair of an element; the owner is set when the attribute is
-// appended to a node, which then owns it.
+// appended to a node, which then owns it. Like a node, an attribute comes from
+// the heap or from a parse's arena, and its std::unique_ptr frees only what the
+// heap gave (see CXmlNode).
 class CXmlAttribute
 {
 public:
@@ -22,6 +32,9 @@ public:
     void SetName(const QString& strName) { m_strName = strName; }
     void SetValue(const QString& strValue) { m_strValue = strValue; }
 
+    // Destroys an attribute of the heap or of an arena (see CXmlNode).
+    static void Destroy(CXmlAttribute* pAttr) noexcept;
+
 private:
     friend class CXmlNode;
     friend class CXmlParser;
@@ -30,4 +43,10 @@ private:
     QString m_strName;
     QString m_strValue;
     CXmlNode* m_pOwner = nullptr;
+    bool m_bInArena = false;
 };
+
+inline void std::default_delete<CXmlAttribute>::operator()(CXmlAttribute* pAttr) const noexcept
+{
+    CXmlAttribute::Destroy(pAttr);
+}

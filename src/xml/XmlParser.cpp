@@ -8,6 +8,7 @@
 #include "xml/XmlEntityTable.h"
 #include "xml/XmlNode.h"
 
+#include <QHash>
 #include <algorithm>
 #include <array>
 
@@ -39,9 +40,13 @@ class CXmlParser
 {
 public:
     CXmlParser(QStringView text, CXmlParseOptions& options)
-        : m_begin(text.data()), m_end(text.data() + text.size()), m_opt(options)
+        : m_begin(text.data()), m_end(text.data() + text.size()), m_opt(options),
+          m_pArena(std::make_unique<CXmlArena>())
     {
     }
+    ~CXmlParser();
+    CXmlParser(const CXmlParser&) = delete;
+    CXmlParser& operator=(const CXmlParser&) = delete;
 
     const QChar* Load(CXmlNode& root);
 
@@ -85,7 +90,8 @@ private:
     bool StartsWith(const QChar* p, QStringView marker,
                     Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
     void StoreText(QString& target, const QChar* b, const QChar* e) const;
-    QString Intern(const QChar* b, const QChar* e);
+    QString Intern(QStringView name);
+    template <typename T, typename... Args> std::unique_ptr<T> Make(bool bInArena, Args&&... args);
     void Fail(int nCode, const QChar* p, const QString& strMessage)
     {
         m_opt.SetError(nCode, p - m_begin, strMessage);
@@ -94,15 +100,42 @@ private:
     const QChar* const m_begin;
     const QChar* const m_end;
     CXmlParseOptions& m_opt;
-    // Element and attribute names repeat throughout a file; recent ones are
-    // kept so that equal names share one string.
-    std::array<QString, 16> m_names;
-    size_t m_nNextName = 0;
+    // Where this parse makes its nodes and attributes below the root; the root
+    // takes it over when the parse ends.
+    std::unique_ptr<CXmlArena> m_pArena;
+    CXmlNode* m_pRoot = nullptr;
+    // Element and attribute names repeat throughout a file; each distinct one
+    // is made once, and every node with that name shares its string. The keys
+    // look into the strings they map to. Hashing every name costs more than
+    // the rest of reading a start tag, so a small table indexed by a cheap mix
+    // of the name's length and ends answers first.
+    QHash<QStringView, QString> m_names;
+    std::array<QString, 64> m_recentNames;
 };
 
 const QChar* CXmlNode::Load(QStringView text, CXmlParseOptions& options)
 {
     return CXmlParser(text, options).Load(*this);
+}
+
+// Whatever way the parse ended, the nodes it made below the root live in the
+// arena, which goes with the root's children from now on.
+CXmlParser::~CXmlParser()
+{
+    if (m_pRoot && !m_pArena->IsEmpty())
+        m_pRoot->AdoptArena(std::move(m_pArena));
+}
+
+// A node or attribute of this parse: in the arena when it will lie below the
+// root, from the heap when the root or its parent will own it.
+template <typename T, typename... Args>
+std::unique_ptr<T> CXmlParser::Make(bool bInArena, Args&&... args)
+{
+    if (!bInArena)
+        return std::make_unique<T>(std::forward<Args>(args)...);
+    std::unique_ptr<T> p(::new (m_pArena->Allocate(sizeof(T))) T(std::forward<Args>(args)...));
+    p->m_bInArena = true;
+    return p;
 }
 
 // Reads the root element and its content. Nesting is followed with an explicit
@@ -112,6 +145,7 @@ const QChar* CXmlNode::Load(QStringView text, CXmlParseOptions& options)
 // the elements around it.
 const QChar* CXmlParser::Load(CXmlNode& root)
 {
+    m_pRoot = &root;
     m_opt.bRootClosed = false;
     const Start start = ReadStart(root, m_begin, 1);
     if (!start.bOpened)
@@ -135,7 +169,7 @@ const QChar* CXmlParser::Load(CXmlNode& root)
         else
         {
             CXmlNode& parent = *open.back().pNode;
-            auto child = std::make_unique<CXmlNode>();
+            auto child = Make<CXmlNode>(true);
             child->m_pParent = &parent;
             const Start childStart = ReadStart(*child, tag, open.size() + 1);
             CXmlNode* pChild = child.get();
@@ -201,7 +235,7 @@ CXmlParser::Start CXmlParser::ReadStart(CXmlNode& node, const QChar* p, size_t d
     if (nameEnd == m_end)
         return {nullptr, false};
     if (nameEnd > p + 1)
-        node.m_strName = Intern(p + 1, nameEnd);
+        node.m_strName = Intern(QStringView(p + 1, nameEnd));
 
     p = ReadAttributes(node, nameEnd);
     if (!p)
@@ -266,8 +300,8 @@ const QChar* CXmlParser::ReadOpeningConstructs(CXmlNode& node, const QChar* p, b
             p = close + section.close.size();
             if (CXmlNode* parent = node.m_pParent)
             {
-                parent->AppendChild(std::make_unique<CXmlNode>(
-                    section.name.toString(), QString(body, close - body), section.kind));
+                parent->AppendChild(Make<CXmlNode>(&node != m_pRoot, Intern(section.name),
+                                                   QString(body, close - body), section.kind));
                 attached = true;
                 return p;
             }
@@ -294,8 +328,8 @@ const QChar* CXmlParser::ReadAttributes(CXmlNode& node, const QChar* p)
             Fail(XmlErrorAttribute, p, u"<%1> attribute has error "_s.arg(node.m_strName));
             return nullptr;
         }
-        CXmlAttribute* attr =
-            node.AppendAttr(std::make_unique<CXmlAttribute>(Intern(p, nameEnd), QString()));
+        CXmlAttribute* attr = node.AppendAttr(
+            Make<CXmlAttribute>(&node != m_pRoot, Intern(QStringView(p, nameEnd)), QString()));
         p = SkipBlanks(nameEnd);
         if (p == m_end || *p != u'=')
             continue;
@@ -459,13 +493,20 @@ void CXmlParser::StoreText(QString& target, const QChar* b, const QChar* e) cons
         target = pEntities->Decode(target);
 }
 
-QString CXmlParser::Intern(const QChar* b, const QChar* e)
+QString CXmlParser::Intern(QStringView name)
 {
-    const QStringView name(b, e);
-    for (const QString& known : m_names)
-        if (known == name)
-            return known;
-    QString& slot = m_names[m_nNextName++ % m_names.size()];
-    slot = name.toString();
-    return slot;
+    const size_t nSlot =
+        name.isEmpty() ? 0 : (name.size() * 7 + name.front().unicode() + name.back().unicode() * 3);
+    QString& recent = m_recentNames[nSlot % m_recentNames.size()];
+    if (recent == name)
+        return recent;
+    const auto known = m_names.constFind(name);
+    if (known != m_names.constEnd())
+        recent = *known;
+    else
+    {
+        recent = name.toString();
+        m_names.insert(QStringView(recent), recent);
+    }
+    return recent;
 }

@@ -44,9 +44,9 @@ void CXmlWriter::Write(CXmlNode& root, QString& out)
     while (!open.empty())
     {
         auto& [node, next] = open.back();
-        if (next < node->m_children.size())
+        if (next < node->Children().size())
         {
-            CXmlNode* child = node->m_children[next++].get();
+            CXmlNode* child = node->Children()[next++].get();
             if (WriteStart(*child, out))
                 open.emplace_back(child, 0);
             continue;
@@ -77,10 +77,10 @@ bool CXmlWriter::WriteStart(CXmlNode& node, QString& out)
 
     out += u'<';
     out += node.m_strName;
-    if (!node.m_attributes.empty())
+    if (!node.Attributes().empty())
     {
         out += u' ';
-        for (const std::unique_ptr<CXmlAttribute>& attr : node.m_attributes)
+        for (const std::unique_ptr<CXmlAttribute>& attr : node.Attributes())
         {
             out += attr->m_strName;
             out += u'=';
@@ -90,13 +90,13 @@ bool CXmlWriter::WriteStart(CXmlNode& node, QString& out)
             out += u' ';
         }
     }
-    if (node.m_children.empty() && node.m_strText.isEmpty())
+    if (node.Children().empty() && node.m_strText.isEmpty())
     {
         out += u"/>"_s;
         return false;
     }
     out += u'>';
-    if (m_opt.bLineBreaks && !node.m_children.empty())
+    if (m_opt.bLineBreaks && !node.Children().empty())
         ++m_opt.nIndentDepth;
     return true;
 }
@@ -104,7 +104,7 @@ bool CXmlWriter::WriteStart(CXmlNode& node, QString& out)
 // Writes the element's text after its children, then its end tag.
 void CXmlWriter::WriteEnd(CXmlNode& node, QString& out)
 {
-    const bool indentChildren = m_opt.bLineBreaks && !node.m_children.empty();
+    const bool indentChildren = m_opt.bLineBreaks && !node.Children().empty();
     if (!node.m_strText.isEmpty())
     {
         if (indentChildren)
