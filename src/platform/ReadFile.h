@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 // Files the program reads whole: libraries, templates, help texts. Only
 // regular files are read (a pipe would block the program for ever, a device
@@ -21,3 +22,10 @@ enum class EReadFileResult
 // Reads the whole file into bytes; bytes is untouched unless the result is
 // Read.
 EReadFileResult ReadRegularFile(const QString& strPath, QByteArray& bytes);
+
+// Reads the whole file into a buffer of the caller's: room(n) makes the buffer
+// hold at least n bytes, keeping those already read, and gives where they
+// start. nRead is the number of bytes read. A caller that wants the bytes in
+// a QString reads them there directly, without a copy of the file beside it.
+EReadFileResult ReadRegularFileInto(const QString& strPath,
+                                    const std::function<char*(qint64 nBytes)>& room, qint64& nRead);

@@ -36,21 +36,53 @@ CXmlArena::~CXmlArena()
 void* CXmlArena::Allocate(std::size_t nBytes)
 {
     nBytes = RoundUp(nBytes);
+    const std::size_t nHeader = RoundUp(sizeof(Block));
+    // A large piece (a long text) gets a block of its own behind the current
+    // one, which keeps the room left in the current block for what follows.
+    if (nBytes > kLargestBlockBytes / 4)
+    {
+        Block* pBlock = NewBlock(nHeader + nBytes);
+        if (m_pBlocks)
+        {
+            pBlock->pNext = m_pBlocks->pNext;
+            m_pBlocks->pNext = pBlock;
+        }
+        else
+        {
+            pBlock->pNext = nullptr;
+            m_pBlocks = pBlock;
+        }
+        return reinterpret_cast<char*>(pBlock) + nHeader;
+    }
     if (std::size_t(m_pEnd - m_pNext) < nBytes)
     {
-        const std::size_t nHeader = RoundUp(sizeof(Block));
         const std::size_t nBlock = std::max(
             nHeader + nBytes, std::clamp(m_nAllocated, kFirstBlockBytes, kLargestBlockBytes));
-        auto* pBlock = static_cast<Block*>(std::malloc(nBlock));
-        if (!pBlock)
-            throw std::bad_alloc();
+        Block* pBlock = NewBlock(nBlock);
         pBlock->pNext = m_pBlocks;
         m_pBlocks = pBlock;
         m_pNext = reinterpret_cast<char*>(pBlock) + nHeader;
         m_pEnd = reinterpret_cast<char*>(pBlock) + nBlock;
-        m_nAllocated += nBlock;
     }
     void* pPiece = m_pNext;
     m_pNext += nBytes;
     return pPiece;
+}
+
+CXmlArena::Block* CXmlArena::NewBlock(std::size_t nBytes)
+{
+    auto* pBlock = static_cast<Block*>(std::malloc(nBytes));
+    if (!pBlock)
+        throw std::bad_alloc();
+    m_nAllocated += nBytes;
+    return pBlock;
+}
+
+QString CXmlArena::Keep(QStringView text)
+{
+    if (text.isEmpty())
+        return QString();
+    auto* pChars = static_cast<QChar*>(Allocate(std::size_t(text.size()) * sizeof(QChar)));
+    std::copy(text.begin(), text.end(), pChars);
+    return QString::fromRawData(pChars, text.size());
 }

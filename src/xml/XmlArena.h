@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+#include <QStringView>
 #include <cstddef>
 
 // Storage for the nodes and attributes of one parse. Parsing a file makes one
@@ -22,12 +24,18 @@ public:
     // does (nodes and attributes hold pointers and QStrings).
     void* Allocate(std::size_t nBytes);
 
+    // A string that looks at a copy of text made here, without a heap block
+    // of its own; it must not be read once the arena is gone.
+    QString Keep(QStringView text);
+
     static constexpr std::size_t kAlignment = alignof(void*);
 
     bool IsEmpty() const { return m_pBlocks == nullptr; }
 
 private:
     struct Block;
+
+    Block* NewBlock(std::size_t nBytes);
 
     Block* m_pBlocks = nullptr;
     char* m_pNext = nullptr;

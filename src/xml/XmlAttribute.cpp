@@ -7,3 +7,10 @@ void CXmlAttribute::Destroy(CXmlAttribute* pAttr) noexcept
     if (!bInArena)
         ::operator delete(pAttr);
 }
+
+void CXmlAttribute::TakeValueOutOfArena() const
+{
+    if (!m_strValue.isEmpty())
+        m_strValue = QString(m_strValue.constData(), m_strValue.size());
+    m_bValueInArena = false;
+}

@@ -27,10 +27,21 @@ public:
     }
 
     const QString& GetName() const { return m_strName; }
-    const QString& GetValue() const { return m_strValue; }
+    // Copies a value parsed into the arena out of it on the first read (see
+    // CXmlNode).
+    const QString& GetValue() const
+    {
+        if (m_bValueInArena)
+            TakeValueOutOfArena();
+        return m_strValue;
+    }
     CXmlNode* GetOwner() const { return m_pOwner; }
     void SetName(const QString& strName) { m_strName = strName; }
-    void SetValue(const QString& strValue) { m_strValue = strValue; }
+    void SetValue(const QString& strValue)
+    {
+        m_strValue = strValue;
+        m_bValueInArena = false;
+    }
 
     // Destroys an attribute of the heap or of an arena (see CXmlNode).
     static void Destroy(CXmlAttribute* pAttr) noexcept;
@@ -40,10 +51,14 @@ private:
     friend class CXmlParser;
     friend class CXmlWriter;
 
+    void TakeValueOutOfArena() const;
+
     QString m_strName;
-    QString m_strValue;
+    // Looks into the arena while m_bValueInArena is set.
+    mutable QString m_strValue;
     CXmlNode* m_pOwner = nullptr;
     bool m_bInArena = false;
+    mutable bool m_bValueInArena = false;
 };
 
 inline void std::default_delete<CXmlAttribute>::operator()(CXmlAttribute* pAttr) const noexcept

@@ -29,6 +29,13 @@ void CXmlNode::Destroy(CXmlNode* pNode) noexcept
         ::operator delete(pNode);
 }
 
+void CXmlNode::TakeTextOutOfArena() const
+{
+    if (!m_strText.isEmpty())
+        m_strText = QString(m_strText.constData(), m_strText.size());
+    m_bTextInArena = false;
+}
+
 void CXmlNode::Clear()
 {
     ReleaseLists(std::move(m_pLists));

@@ -35,8 +35,17 @@
 // are still held by std::unique_ptr in a std::vector, which every caller
 // reads. A pooled operator new alone would still free nodes one at a time;
 // sharing one text buffer for all texts, as some parsers do, would let any
-// text a caller keeps hold the whole file in memory. Releasing a tree still
-// visits each node to release its strings, as a QString owns its characters.
+// text a caller keeps hold the whole file in memory.
+//
+// Texts. A parse copies the texts and values of the nodes and attributes in
+// its arena into the arena too, and their QStrings only look at those
+// characters, so that neither reading nor releasing a tree costs a malloc or a
+// free per text. Most of them are never read: a résumé needs the texts of one
+// profession out of the whole library. GetText and GetValue copy a text out of
+// the arena the first time it is read and keep the copy, so a caller only ever
+// holds a QString that owns its characters and may outlive the tree. That
+// first read writes to the node, so a parsed tree must not be read from two
+// threads at once; hand a copy of a text to another thread instead.
 //
 // Memory per node: the parser gives every distinct element and attribute name
 // one shared string, and a node keeps its children, attributes and arena in a
@@ -73,9 +82,18 @@ public:
     static void Destroy(CXmlNode* pNode) noexcept;
 
     const QString& GetName() const { return m_strName; }
-    const QString& GetText() const { return m_strText; }
+    const QString& GetText() const
+    {
+        if (m_bTextInArena)
+            TakeTextOutOfArena();
+        return m_strText;
+    }
     void SetName(const QString& strName) { m_strName = strName; }
-    void SetText(const QString& strText) { m_strText = strText; }
+    void SetText(const QString& strText)
+    {
+        m_strText = strText;
+        m_bTextInArena = false;
+    }
     Kind GetKind() const { return m_kind; }
     CXmlNode* GetParent() const { return m_pParent; }
 
@@ -122,14 +140,17 @@ private:
     // Makes this node the owner of the arena its subtree was parsed into.
     void AdoptArena(std::unique_ptr<CXmlArena> pArena);
     static void ReleaseLists(std::unique_ptr<Lists> pLists);
+    void TakeTextOutOfArena() const;
 
     QString m_strName;
-    QString m_strText;
+    // Looks into the arena while m_bTextInArena is set.
+    mutable QString m_strText;
     CXmlNode* m_pParent = nullptr;
     // Made when the first child or attribute is appended.
     std::unique_ptr<Lists> m_pLists;
     Kind m_kind = Kind::Element;
     bool m_bInArena = false;
+    mutable bool m_bTextInArena = false;
 };
 
 // A new detached element node, owned by the caller until it is appended.

@@ -81,7 +81,7 @@ private:
     const QChar* ReadOpeningConstructs(CXmlNode& node, const QChar* p, bool& attached);
     const QChar* ReadAttributes(CXmlNode& node, const QChar* p);
     const QChar* AfterChild(Frame& frame, const QChar* p, EndTag& endTag);
-    const QChar* ReadText(QString& target, const QChar* p);
+    const QChar* ReadText(CXmlNode& node, const QChar* p);
 
     const QChar* SkipBlanks(const QChar* p) const;
     template <typename Pred> const QChar* FindFirst(const QChar* p, Pred pred) const;
@@ -89,7 +89,8 @@ private:
     const QChar* FindUnescapedMarker(const QChar* p, QStringView marker) const;
     bool StartsWith(const QChar* p, QStringView marker,
                     Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
-    void StoreText(QString& target, const QChar* b, const QChar* e) const;
+    void StoreText(QString& target, bool& bTargetInArena, bool bBelowRoot, const QChar* b,
+                   const QChar* e);
     QString Intern(QStringView name);
     template <typename T, typename... Args> std::unique_ptr<T> Make(bool bInArena, Args&&... args);
     void Fail(int nCode, const QChar* p, const QString& strMessage)
@@ -250,7 +251,7 @@ CXmlParser::Start CXmlParser::ReadStart(CXmlNode& node, const QChar* p, size_t d
 
     ++p; // past '>'
     if (IsWhiteText(node.m_strText))
-        p = ReadText(node.m_strText, p);
+        p = ReadText(node, p);
     return {p, true};
 }
 
@@ -337,13 +338,13 @@ const QChar* CXmlParser::ReadAttributes(CXmlNode& node, const QChar* p)
         if (p < m_end && (*p == u'"' || *p == u'\''))
         {
             const QChar* valueEnd = FindUnescaped(p + 1, *p);
-            StoreText(attr->m_strValue, p + 1, valueEnd);
+            StoreText(attr->m_strValue, attr->m_bValueInArena, &node != m_pRoot, p + 1, valueEnd);
             p = valueEnd == m_end ? m_end : valueEnd + 1;
         }
         else
         {
             const QChar* valueEnd = FindFirst(p, [](QChar c) { return c == u' ' || c == u'>'; });
-            StoreText(attr->m_strValue, p, valueEnd);
+            StoreText(attr->m_strValue, attr->m_bValueInArena, &node != m_pRoot, p, valueEnd);
             p = valueEnd;
         }
     }
@@ -383,16 +384,16 @@ const QChar* CXmlParser::AfterChild(Frame& frame, const QChar* p, EndTag& endTag
     }
     if (frame.bTextBlank && p < m_end && *p != u'<')
     {
-        p = ReadText(node.m_strText, p);
+        p = ReadText(node, p);
         frame.bTextBlank = IsWhiteText(node.m_strText);
     }
     return p;
 }
 
-const QChar* CXmlParser::ReadText(QString& target, const QChar* p)
+const QChar* CXmlParser::ReadText(CXmlNode& node, const QChar* p)
 {
     const QChar* textEnd = FindUnescaped(p, u'<');
-    StoreText(target, p, textEnd);
+    StoreText(node.m_strText, node.m_bTextInArena, &node != m_pRoot, p, textEnd);
     return textEnd;
 }
 
@@ -447,8 +448,11 @@ bool CXmlParser::StartsWith(const QChar* p, QStringView marker, Qt::CaseSensitiv
 }
 
 // Stores a text or attribute value: optionally trimmed, an empty range leaves
-// the target as it is, escape characters are dropped, references decoded.
-void CXmlParser::StoreText(QString& target, const QChar* b, const QChar* e) const
+// the target as it is, escape characters are dropped, references decoded. The
+// texts of nodes and attributes below the root go into the arena with them;
+// the root's own stay on the heap, as they outlive its children.
+void CXmlParser::StoreText(QString& target, bool& bTargetInArena, bool bBelowRoot, const QChar* b,
+                           const QChar* e)
 {
     if (m_opt.bTrim)
     {
@@ -474,23 +478,24 @@ void CXmlParser::StoreText(QString& target, const QChar* b, const QChar* e) cons
     // mostly it is what the target holds already.
     if (!bEscaped && !bReferences && QStringView(b, e) == target)
         return;
+
+    QString decoded;
     if (bEscaped)
     {
-        QString text;
-        text.reserve(e - b);
+        decoded.reserve(e - b);
         for (const QChar* q = b; q < e; ++q)
         {
             if (*q == escape && ++q == e)
                 break; // a single trailing escape character disappears
-            text.append(*q);
+            decoded.append(*q);
         }
-        target = std::move(text);
     }
-    else
-        target = QString(b, e - b);
-
     if (bReferences)
-        target = pEntities->Decode(target);
+        decoded = pEntities->Decode(bEscaped ? decoded : QString(b, e - b));
+    const QStringView text = (bEscaped || bReferences) ? QStringView(decoded) : QStringView(b, e);
+
+    bTargetInArena = bBelowRoot;
+    target = bBelowRoot ? m_pArena->Keep(text) : text.toString();
 }
 
 QString CXmlParser::Intern(QStringView name)

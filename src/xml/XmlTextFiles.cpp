@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -39,23 +40,29 @@ void RemoveCarriageReturns(QString& text)
         text.remove(u'\r');
 }
 
-// Drops carriage returns from the units before the first zero unit, in place,
-// and gives the number of units kept. One pass, as files are large.
-qsizetype KeepTextBeforeZero(QChar* units, qsizetype nUnits)
+// Moves the units of source before its first zero unit to dest, without
+// their carriage returns, and gives the number moved. dest may be source or
+// lie before it. Files are large, so the runs between carriage returns are
+// found and moved whole.
+qsizetype KeepTextBeforeZero(QChar* dest, const QChar* source, qsizetype nUnits)
 {
+    const QStringView all(source, nUnits);
+    const qsizetype nZero = all.indexOf(QChar(0));
+    const qsizetype nEnd = nZero < 0 ? nUnits : nZero;
     qsizetype nKept = 0;
-    for (qsizetype i = 0; i < nUnits; ++i)
+    for (qsizetype from = 0; from < nEnd;)
     {
-        const QChar unit = units[i];
-        if (unit.unicode() == 0)
-            break;
-        units[nKept] = unit;
-        nKept += unit != u'\r';
+        const qsizetype nReturn = all.first(nEnd).indexOf(u'\r', from);
+        const qsizetype runEnd = nReturn < 0 ? nEnd : nReturn;
+        if (dest + nKept != source + from)
+            std::memmove(dest + nKept, source + from, size_t(runEnd - from) * sizeof(QChar));
+        nKept += runEnd - from;
+        from = runEnd + 1;
     }
     return nKept;
 }
 
-bool IsUnicodeMark(const QByteArray& bytes, bool& bBigEndian)
+bool IsUnicodeMark(QByteArrayView bytes, bool& bBigEndian)
 {
     const auto byteAt = [&bytes](qsizetype i)
     { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0xFF; };
@@ -63,7 +70,7 @@ bool IsUnicodeMark(const QByteArray& bytes, bool& bBigEndian)
     return bBigEndian || (byteAt(0) == 0xFF && byteAt(1) == 0xFE);
 }
 
-QString AnsiTextFromBytes(const QByteArray& bytes)
+QString AnsiTextFromBytes(QByteArrayView bytes)
 {
     const qsizetype zero = bytes.indexOf('\0');
     QString strText = AnsiToUnicode(QByteArrayView(bytes).first(zero < 0 ? bytes.size() : zero));
@@ -72,14 +79,28 @@ QString AnsiTextFromBytes(const QByteArray& bytes)
 }
 
 // The code units after the two mark bytes; an odd last byte has no partner.
-QString UnicodeTextFromBytes(const QByteArray& bytes, bool bBigEndian)
+QString UnicodeTextFromBytes(QByteArrayView bytes, bool bBigEndian)
 {
     // A lone 0xFE byte counts as a mark whose second byte is missing: no text.
     if (bytes.size() < 2)
         return QString();
-    QString text = Utf16ToUnicode(QByteArrayView(bytes).sliced(2), bBigEndian);
-    text.truncate(KeepTextBeforeZero(text.data(), text.size()));
+    QString text = Utf16ToUnicode(bytes.sliced(2), bBigEndian);
+    text.truncate(KeepTextBeforeZero(text.data(), text.constData(), text.size()));
     return text;
+}
+
+// The same for a file read into the units of text as it stands, mark
+// included: the text is made in place, with no second buffer of the file's
+// size.
+void MakeUnicodeTextInPlace(QString& text, qint64 nBytes, bool bBigEndian)
+{
+    const qsizetype nUnits = qsizetype(nBytes / 2);
+    QChar* pUnits = text.data();
+    if (bBigEndian)
+        qFromBigEndian<char16_t>(pUnits, nUnits, pUnits);
+    else
+        qFromLittleEndian<char16_t>(pUnits, nUnits, pUnits);
+    text.truncate(nUnits < 1 ? 0 : KeepTextBeforeZero(pUnits, pUnits + 1, nUnits - 1));
 }
 
 // The line of position nPos in text, counting from 1.
@@ -131,13 +152,29 @@ bool WriteUnicodeTextFile(const QString& strText, const QString& strPath)
 bool ReadXmlText(const QString& strPath, QString& strText, CXmlFileFault& fault)
 {
     fault = {};
-    QByteArray bytes;
-    fault.kind = FaultOf(ReadRegularFile(strPath, bytes));
+    // Libraries and templates are kept as UTF-16, so the file is read into
+    // the units of a string, where it mostly stays.
+    QString read;
+    qint64 nBytes = 0;
+    fault.kind = FaultOf(ReadRegularFileInto(
+        strPath,
+        [&read](qint64 nRoom)
+        {
+            read.resize(qsizetype((nRoom + 1) / 2));
+            return reinterpret_cast<char*>(read.data());
+        },
+        nBytes));
     if (fault.kind != EKind::None)
         return false;
+    const QByteArrayView bytes(reinterpret_cast<const char*>(read.constData()), nBytes);
     bool bBigEndian = false;
-    strText = IsUnicodeMark(bytes, bBigEndian) ? UnicodeTextFromBytes(bytes, bBigEndian)
-                                               : AnsiTextFromBytes(bytes);
+    if (IsUnicodeMark(bytes, bBigEndian))
+    {
+        MakeUnicodeTextInPlace(read, nBytes, bBigEndian);
+        strText = std::move(read);
+    }
+    else
+        strText = AnsiTextFromBytes(bytes);
     return true;
 }
 
