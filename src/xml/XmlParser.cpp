@@ -43,6 +43,7 @@ public:
         : m_begin(text.data()), m_end(text.data() + text.size()), m_opt(options),
           m_pArena(std::make_unique<CXmlArena>())
     {
+        MarkSpecialCharacters();
     }
     ~CXmlParser();
     CXmlParser(const CXmlParser&) = delete;
@@ -92,6 +93,12 @@ private:
     void StoreText(QString& target, bool& bTargetInArena, bool bBelowRoot, const QChar* b,
                    const QChar* e);
     QString Intern(QStringView name);
+    void MarkSpecialCharacters();
+    bool MayBeSpecial(QChar c) const
+    {
+        const char16_t u = c.unicode();
+        return u < m_special.size() ? m_special[u] : m_bNonAsciiSpecial;
+    }
     template <typename T, typename... Args> std::unique_ptr<T> Make(bool bInArena, Args&&... args);
     void Fail(int nCode, const QChar* p, const QString& strMessage)
     {
@@ -112,6 +119,10 @@ private:
     // of the name's length and ends answers first.
     QHash<QStringView, QString> m_names;
     std::array<QString, 64> m_recentNames;
+    // The characters that may start an escape or a reference; most texts
+    // hold none, and one quick look tells.
+    std::array<bool, 128> m_special{};
+    bool m_bNonAsciiSpecial = false;
 };
 
 const QChar* CXmlNode::Load(QStringView text, CXmlParseOptions& options)
@@ -125,6 +136,16 @@ CXmlParser::~CXmlParser()
 {
     if (m_pRoot && !m_pArena->IsEmpty())
         m_pRoot->AdoptArena(std::move(m_pArena));
+}
+
+void CXmlParser::MarkSpecialCharacters()
+{
+    const CXmlEntityTable* pEntities = m_opt.bDecodeEntities ? m_opt.pEntities : nullptr;
+    for (char16_t u = 0; u < m_special.size(); ++u)
+        m_special[u] = (m_opt.chEscape != 0 && u == m_opt.chEscape) ||
+                       (pEntities && pEntities->StartsReference(QChar(u)));
+    m_bNonAsciiSpecial = m_opt.chEscape >= m_special.size() ||
+                         (pEntities && pEntities->StartsReference(QChar(char16_t(0x80))));
 }
 
 // A node or attribute of this parse: in the arena when it will lie below the
@@ -464,12 +485,14 @@ void CXmlParser::StoreText(QString& target, bool& bTargetInArena, bool bBelowRoo
     if (b == e)
         return;
 
-    // One look at the range tells whether it holds escapes or references.
+    // A quick look finds the first character that may start an escape or a
+    // reference; from there on, which of the two the range holds.
     const QChar escape(m_opt.chEscape);
     const CXmlEntityTable* pEntities = m_opt.bDecodeEntities ? m_opt.pEntities : nullptr;
     bool bEscaped = false;
     bool bReferences = false;
-    for (const QChar* q = b; q < e; ++q)
+    const QChar* pSpecial = std::find_if(b, e, [this](QChar c) { return MayBeSpecial(c); });
+    for (const QChar* q = pSpecial; q < e; ++q)
     {
         bEscaped |= m_opt.chEscape != 0 && *q == escape;
         bReferences |= pEntities && pEntities->StartsReference(*q);
