@@ -40,6 +40,8 @@ private slots:
     void sharesOneStringPerName();
     void failedParseKeepsWhatItRead();
     void releasesDeepParsedTree();
+    void textsOutliveTheirTree();
+    void textsWrittenUnreadOrReplaced();
 };
 
 void TestXmlOwnership::loadsIntoAnyNode_data()
@@ -190,6 +192,43 @@ void TestXmlOwnership::releasesDeepParsedTree()
     QCOMPARE(root->Find(u"leaf")->GetParent(), deepest);
     root.reset();
     QVERIFY(!root);
+}
+
+// The texts and values of a parse stay in its arena until they are read; what
+// a caller holds must own its characters, whether the text is short, longer
+// than an arena block, escaped or decoded, and whatever becomes of the tree.
+void TestXmlOwnership::textsOutliveTheirTree()
+{
+    const QString longText = u"long "_s.repeated(20000);
+    auto root = ParseXml(u"<r><a k=\"value\">short</a><b>"_s + longText +
+                         u"</b><c>x &amp; y</c><d>after</d></r>"_s);
+    const QString shortText = root->GetChild(u"a")->GetText();
+    const QString value = root->GetChild(u"a")->GetAttr(u"k")->GetValue();
+    const QStringList texts = root->GetChildTexts(u"b") + root->GetChildTexts(u"c");
+    const QString after = root->GetChild(u"d")->GetText();
+    root.reset();
+    QCOMPARE(shortText, u"short"_s);
+    QCOMPARE(value, u"value"_s);
+    QCOMPARE(texts, QStringList({longText, u"x & y"_s}));
+    QCOMPARE(after, u"after"_s);
+    // A text read once is a string of its own, not a view of the arena.
+    QVERIFY(shortText.isDetached());
+}
+
+// Texts never read are written from the arena; texts replaced after the parse
+// are written as set.
+void TestXmlOwnership::textsWrittenUnreadOrReplaced()
+{
+    const QString text = u"<r><a k=\"v\">one</a><b>two</b></r>"_s;
+    auto root = ParseXml(text);
+    CXmlWriteOptions options;
+    const QString unread = root->GetXml(options);
+    QVERIFY(unread.contains(u"<a k=\"v\" >one</a>"_s));
+    root->GetChild(u"b")->SetText(u"three"_s);
+    root->GetChild(u"a")->GetAttr(u"k")->SetValue(u"w"_s);
+    const QString edited = root->GetXml(options);
+    root.reset();
+    QCOMPARE(DumpXml(*ParseXml(edited)), u"r\"\\r\\n\"{a[k=w]\"one\" b\"three\"}"_s);
 }
 
 QTEST_GUILESS_MAIN(TestXmlOwnership)

@@ -112,6 +112,8 @@ void TestXmlTextFiles::readsText_data()
                               << u"<a>é\n</a>"_s;
     QTest::newRow("utf-16be") << "\xfe\xff"_ba + Utf16(u"<a>é\r\n</a>"_s, true) << true
                               << u"<a>é\n</a>"_s;
+    QTest::newRow("utf-16, returns everywhere")
+        << "\xff\xfe"_ba + Utf16(u"\r\r<a>\r\n\r\nx\r"_s, false) << true << u"<a>\n\nx"_s;
     QTest::newRow("utf-16, cut at zero unit")
         << "\xff\xfe"_ba + Utf16(u"<a/>"_s, false) + QByteArray(2, '\0') + Utf16(u"<b/>"_s, false)
         << true << u"<a/>"_s;
@@ -138,6 +140,11 @@ void TestXmlTextFiles::readsText()
     QCOMPARE(readOk, ok);
     if (ok)
         QCOMPARE(read, text);
+    // Libraries and templates are read through their own path, in place.
+    QString xml = u"stale"_s;
+    CXmlFileFault fault;
+    QVERIFY(ReadXmlText(path, xml, fault));
+    QCOMPARE(xml, text);
 
     QVERIFY(!ReadAnsiTextFile(read, Path(u"missing.xml"_s)));
     QVERIFY(!ReadUnicodeTextFile(read, Path(u"missing.xml"_s), false));
