@@ -631,6 +631,34 @@ QString LoadText(EText text)
         return u"Save As"_s;
     case EText::OpenTitle:
         return u"Open"_s;
+    case EText::MenuNewFromJsonResume:
+        return u"New from JSON Resume..."_s;
+    case EText::MenuExportJsonResume:
+        return u"Export as JSON Resume..."_s;
+    case EText::NewFromJsonResumeTitle:
+        return u"New from JSON Resume"_s;
+    case EText::ExportJsonResumeTitle:
+        return u"Export as JSON Resume"_s;
+    case EText::JsonResumeFilter:
+        return u"JSON Resume Files (*.json)"_s;
+    case EText::JsonResumeUnreadable:
+        return u"%1 cannot be read."_s;
+    case EText::JsonResumeTooLarge:
+        return u"%1 is larger than %2 MB, which no résumé is. It was not read."_s;
+    case EText::JsonResumeMalformed:
+        return u"%1 is not a JSON file: %2."_s;
+    case EText::JsonResumeErrorAt:
+        return u"%1 (line %2)"_s;
+    case EText::JsonResumeNotResume:
+        return u"%1 holds no JSON Resume: it has none of the parts basics, work, education, "
+               u"skills, interests or references."_s;
+    case EText::JsonResumeNotImported:
+        return u"These parts of %1 have no place in a Vitaforge résumé and were not "
+               u"imported:\n%2"_s;
+    case EText::JsonResumePhoneItem:
+        return u"Phone: %1"_s;
+    case EText::JsonResumeNoProfession:
+        return u"The professions library has no profession named \"%1\"."_s;
     }
     return QString();
 }

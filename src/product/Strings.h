@@ -252,6 +252,19 @@ enum class EText
     LibraryExtension,       // "xml": the extension a library file name gets
     SaveAsTitle,            // "Save As": the title of the editor's save dialog
     OpenTitle,              // "Open": the title of the editor's open dialog
+    MenuNewFromJsonResume,  // "New from JSON Resume..."
+    MenuExportJsonResume,   // "Export as JSON Resume..."
+    NewFromJsonResumeTitle, // "New from JSON Resume": the open dialog
+    ExportJsonResumeTitle,  // "Export as JSON Resume": the save dialog
+    JsonResumeFilter,       // "JSON Resume Files (*.json)"
+    JsonResumeUnreadable,   // %1 (a file name) cannot be read
+    JsonResumeTooLarge,     // %1 is larger than %2 MB
+    JsonResumeMalformed,    // %1 is not valid JSON: %2 (what and where)
+    JsonResumeErrorAt,      // "%1 (line %2)": a JSON error and its line
+    JsonResumeNotResume,    // %1 is JSON but holds no résumé
+    JsonResumeNotImported,  // what of %1 had no place in the résumé: %2, one a line
+    JsonResumePhoneItem,    // "Phone: %1": a number kept as a Personal item
+    JsonResumeNoProfession, // the library has no profession named %1
 };
 
 QString LoadText(EText text);
