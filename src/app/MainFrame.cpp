@@ -5,6 +5,7 @@
 #include "app/CommandIcon.h"
 #include "app/DrawnIcons.h"
 #include "app/HelpCommand.h"
+#include "app/NewFromJsonResume.h"
 #include "app/OptionsCommand.h"
 #include "app/ProfessionEditorDlg.h"
 #include "app/WebLink.h"
@@ -162,6 +163,8 @@ void CMainFrame::CreateOutputCommands()
         [this] { m_pView->OnExport(EResumeFormat::Odt); });
     add(EText::MenuExportText, u"exportTextCommand"_s,
         [this] { m_pView->OnExport(EResumeFormat::Text); });
+    add(EText::MenuExportJsonResume, u"exportJsonResumeCommand"_s,
+        [this] { m_pView->OnExport(EResumeFormat::Json); });
 }
 
 void CMainFrame::OnSaveResume()
@@ -230,8 +233,11 @@ void CMainFrame::CreateEditMenu()
 void CMainFrame::CreateFileMenu()
 {
     m_pFileMenu = menuBar()->addMenu(LoadText(EText::MenuFile));
-    for (const int nCommand :
-         {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_SAVE_RESUME})
+    m_pFileMenu->addAction(m_commands[ID_FILE_NEW]);
+    QAction* pNewFromJson = m_pFileMenu->addAction(LoadText(EText::MenuNewFromJsonResume));
+    pNewFromJson->setObjectName(u"newFromJsonResumeCommand"_s);
+    connect(pNewFromJson, &QAction::triggered, this, &CMainFrame::OnFileNewFromJsonResume);
+    for (const int nCommand : {ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_SAVE_RESUME})
         m_pFileMenu->addAction(m_commands[nCommand]);
     for (QAction* pExport : m_outputCommands)
         if (pExport != m_pPrintPreview)
@@ -403,6 +409,11 @@ void CMainFrame::OnFileNew()
 void CMainFrame::OnFileOpen()
 {
     m_lifecycle.OpenDocument();
+}
+
+void CMainFrame::OnFileNewFromJsonResume()
+{
+    NewFromJsonResume(m_lifecycle);
 }
 
 void CMainFrame::OnFileSave()

@@ -69,6 +69,7 @@ private:
 
     void OnFileNew();
     void OnFileOpen();
+    void OnFileNewFromJsonResume();
     void OnFileSave();
     void OnFileSaveAs();
     void OnSaveResume();

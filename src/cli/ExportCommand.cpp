@@ -1,7 +1,9 @@
 #include "cli/ExportCommand.h"
 
+#include "cli/CommandOptions.h"
 #include "cli/LibraryCommand.h"
 #include "document/VitaforgeDoc.h"
+#include "interchange/JsonResumeWriter.h"
 #include "output/ResumeComposer.h"
 #include "output/ResumeExport.h"
 #include "product/Settings.h"
@@ -23,15 +25,6 @@ struct CExportArguments
     EResumeFormat format = EResumeFormat::Rtf;
 };
 
-// The value after an option; false when it is missing or given twice.
-bool TakeValue(const QStringList& args, qsizetype& nIndex, QString& strValue)
-{
-    if (nIndex + 1 >= args.size() || !strValue.isEmpty())
-        return false;
-    strValue = args.at(++nIndex);
-    return !strValue.isEmpty();
-}
-
 std::optional<CExportArguments> ParseArguments(const QStringList& args)
 {
     CExportArguments parsed;
@@ -41,11 +34,11 @@ std::optional<CExportArguments> ParseArguments(const QStringList& args)
         const QString& strArg = args.at(i);
         bool bOk = true;
         if (strArg == u"-o")
-            bOk = TakeValue(args, i, parsed.strOutput);
+            bOk = TakeOptionValue(args, i, parsed.strOutput);
         else if (strArg == u"--format")
-            bOk = TakeValue(args, i, strFormat);
+            bOk = TakeOptionValue(args, i, strFormat);
         else if (strArg == u"--library")
-            bOk = TakeValue(args, i, parsed.strLibrary);
+            bOk = TakeOptionValue(args, i, parsed.strLibrary);
         else if (strArg.startsWith(u'-') || !parsed.strTemplate.isEmpty())
             bOk = false;
         else
@@ -64,16 +57,6 @@ std::optional<CExportArguments> ParseArguments(const QStringList& args)
     return parsed;
 }
 
-// The settings as start-up loads them, with the library given on the command
-// line (relative to the current folder) in place of the stored one.
-bool LoadSettings(const QString& strLibrary)
-{
-    CSettings& settings = CSettings::Instance();
-    // A library that cannot be used is reported by the loading itself.
-    return strLibrary.isEmpty()
-               ? settings.Load()
-               : settings.LoadWithLibrary(QFileInfo(strLibrary).absoluteFilePath());
-}
 } // namespace
 
 int RunExportCommand(const QStringList& args)
@@ -81,14 +64,21 @@ int RunExportCommand(const QStringList& args)
     const std::optional<CExportArguments> parsed = ParseArguments(args);
     if (!parsed)
         return CliUsage;
-    if (!LoadSettings(parsed->strLibrary))
+    if (!LoadSettingsWithLibrary(parsed->strLibrary))
         return CliFailure;
     CVitaforgeDoc doc;
     if (!doc.OpenDocument(parsed->strTemplate))
         return CliFailure; // the document showed why
-    CResumeComposer composer;
-    composer.Compose(doc);
-    if (!ExportResume(composer.Document(), parsed->strOutput, parsed->format))
+    bool bWritten = false;
+    if (parsed->format == EResumeFormat::Json)
+        bWritten = SaveJsonResume(doc, parsed->strOutput);
+    else
+    {
+        CResumeComposer composer;
+        composer.Compose(doc);
+        bWritten = ExportResume(composer.Document(), parsed->strOutput, parsed->format);
+    }
+    if (!bWritten)
     {
         UserInterface().ShowMessage(IDS_RESUME_WRITE_ERROR, EMessageIcon::Error);
         return CliFailure;

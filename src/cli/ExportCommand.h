@@ -2,9 +2,10 @@
 
 #include <QStringList>
 
-// "export TEMPLATE -o OUT [--format rtf|pdf|odt|txt] [--library LIB]":
+// "export TEMPLATE -o OUT [--format rtf|pdf|odt|txt|json] [--library LIB]":
 // composes the résumé of a template, with the section titles of the library
 // (the one the settings name unless LIB is given), and writes it to OUT in
-// the format given, or the one OUT's extension names. args holds the words
+// the format given, or the one OUT's extension names; "json" writes JSON
+// Resume from the template's parts. args holds the words
 // after "export". Returns an ECliExit; on failure no output file is left.
 int RunExportCommand(const QStringList& args);

@@ -4,6 +4,7 @@
 #include "cli/ExportCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/LibraryCommand.h"
+#include "cli/ResumeFromJsonCommand.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -22,9 +23,11 @@ const char* const kUsage = "usage:\n"
                            "  vitaforge-cli library items LIB PROFESSION SECTION\n"
                            "  vitaforge-cli library references|degrees|schools LIB\n"
                            "  vitaforge-cli library titles LIB\n"
-                           "  vitaforge-cli export TEMPLATE -o OUT [--format rtf|pdf|odt|txt] "
+                           "  vitaforge-cli export TEMPLATE -o OUT [--format rtf|pdf|odt|txt|json] "
                            "[--library LIB]\n"
-                           "  vitaforge-cli import SOURCE [--library LIB]\n";
+                           "  vitaforge-cli import SOURCE [--library LIB]\n"
+                           "  vitaforge-cli resume-from-json RESUME.json -o TEMPLATE.vft "
+                           "--profession NAME [--library LIB]\n";
 
 // Standard error carries the program's own messages, which scripts read;
 // Qt's notes about the environment (a missing runtime folder, say) would mix
@@ -68,6 +71,8 @@ int main(int argc, char* argv[])
         nExit = RunExportCommand(args.mid(1));
     else if (!args.isEmpty() && args.first() == u"import")
         nExit = RunImportCommand(args.mid(1), out);
+    else if (!args.isEmpty() && args.first() == u"resume-from-json")
+        nExit = RunResumeFromJsonCommand(args.mid(1));
     out.flush();
     if (nExit == CliUsage)
         std::fputs(kUsage, stderr);

@@ -37,6 +37,14 @@ CDocumentLifecycle::EResult CDocumentLifecycle::NewDocument()
     return EResult::Done;
 }
 
+CDocumentLifecycle::EResult CDocumentLifecycle::NewDocumentFrom(CResumeParts parts)
+{
+    if (!m_doc.OnNewDocument(std::move(parts)))
+        return EResult::Failed;
+    SetPathName(QString());
+    return EResult::Done;
+}
+
 CDocumentLifecycle::EResult CDocumentLifecycle::OpenDocument(const QString& strPath)
 {
     if (!SaveModified())

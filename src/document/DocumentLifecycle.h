@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/RecentFileList.h"
+#include "document/ResumeParts.h"
 
 #include <QObject>
 #include <QString>
@@ -27,6 +28,10 @@ public:
     explicit CDocumentLifecycle(CVitaforgeDoc& doc);
 
     EResult NewDocument();
+    // A new résumé with parts from another tool's file, for the profession
+    // the user picks. The caller has asked SaveModified already, before
+    // asking for that file.
+    EResult NewDocumentFrom(CResumeParts parts);
     // Opens strPath, or the file the user picks when it is empty.
     EResult OpenDocument(const QString& strPath = QString());
     EResult OpenRecentFile(int nIndex);

@@ -76,6 +76,16 @@ bool ReadTemplate(const QString& strPath, CTemplateContent& content)
 // The library is read once for both the choice and the suggestions.
 bool CVitaforgeDoc::OnNewDocument()
 {
+    return ChooseAndStart(CResumeParts(), false);
+}
+
+bool CVitaforgeDoc::OnNewDocument(CResumeParts parts)
+{
+    return ChooseAndStart(std::move(parts), true);
+}
+
+bool CVitaforgeDoc::ChooseAndStart(CResumeParts parts, bool bModified)
+{
     const std::unique_ptr<CXmlProfessionsReader> pLibrary = OpenLibrary();
     if (!pLibrary)
         return false;
@@ -84,16 +94,37 @@ bool CVitaforgeDoc::OnNewDocument()
     if (!SelectProfession(*pLibrary, strProfession) ||
         !ReadSuggestions(*pLibrary, strProfession, suggestions))
         return false;
-
-    m_profession = strProfession;
-    m_suggestions = std::move(suggestions);
-    m_contact.Clear();
-    m_listSections.clear();
-    m_education = CEducationSection();
-    m_experience = CExperienceSection();
-    SetModifiedFlag(false);
-    emit DocumentReset();
+    Start(std::move(strProfession), std::move(suggestions), std::move(parts), bModified);
     return true;
+}
+
+CVitaforgeDoc::EStartResult CVitaforgeDoc::StartForProfession(const QString& strProfession,
+                                                              CResumeParts parts)
+{
+    const std::unique_ptr<CXmlProfessionsReader> pLibrary = OpenLibrary();
+    QStringList professions;
+    if (!pLibrary || !pLibrary->GetProfessions(professions))
+        return EStartResult::LibraryFailed;
+    if (!professions.contains(strProfession))
+        return EStartResult::UnknownProfession;
+    CSuggestionMap suggestions;
+    if (!ReadSuggestions(*pLibrary, strProfession, suggestions))
+        return EStartResult::LibraryFailed;
+    Start(strProfession, std::move(suggestions), std::move(parts), true);
+    return EStartResult::Started;
+}
+
+void CVitaforgeDoc::Start(QString strProfession, CSuggestionMap suggestions, CResumeParts parts,
+                          bool bModified)
+{
+    m_profession = std::move(strProfession);
+    m_suggestions = std::move(suggestions);
+    m_contact = std::move(parts.contact);
+    m_listSections = std::move(parts.listSections);
+    m_education = std::move(parts.education);
+    m_experience = std::move(parts.experience);
+    SetModifiedFlag(bModified);
+    emit DocumentReset();
 }
 
 bool CVitaforgeDoc::OpenDocument(const QString& strPath)

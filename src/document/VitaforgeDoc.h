@@ -4,6 +4,7 @@
 #include "document/EducationSection.h"
 #include "document/ExperienceSection.h"
 #include "document/ListSectionMap.h"
+#include "document/ResumeParts.h"
 
 #include <QObject>
 
@@ -30,6 +31,19 @@ public:
     // résumé for it. False when the choice is cancelled or the library fails
     // (its message shown).
     bool OnNewDocument();
+    // The same for a résumé that starts with parts from another tool's file:
+    // it is modified from the start, as nothing of it is saved yet.
+    bool OnNewDocument(CResumeParts parts);
+
+    enum class EStartResult
+    {
+        Started,
+        LibraryFailed,     // its message shown
+        UnknownProfession, // the library has no such profession
+    };
+    // Starts a résumé for a profession named without asking, as the command
+    // line does, with the parts given.
+    EStartResult StartForProfession(const QString& strProfession, CResumeParts parts);
     // Reads a template and its profession's suggestions. False, with message
     // 141 (or 138/139 for the library), when anything fails.
     bool OpenDocument(const QString& strPath);
@@ -75,6 +89,9 @@ signals:
     void DocumentReset();
 
 private:
+    bool ChooseAndStart(CResumeParts parts, bool bModified);
+    void Start(QString strProfession, CSuggestionMap suggestions, CResumeParts parts,
+               bool bModified);
     // Asks the user for a profession of the open library; false when
     // cancelled or the library is malformed.
     static bool SelectProfession(CProfessionsReader& library, QString& strProfession);

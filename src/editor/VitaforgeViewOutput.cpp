@@ -1,10 +1,12 @@
 // The editor view's output commands: save the résumé as RTF, print it, show
-// its print preview, and export it as PDF, OpenDocument or plain text.
+// its print preview, and export it as PDF, OpenDocument, plain text or JSON
+// Resume.
 
 #include "document/VitaforgeDoc.h"
 #include "editor/PreviewPage.h"
 #include "editor/VitaforgePropertySheet.h"
 #include "editor/VitaforgeView.h"
+#include "interchange/JsonResumeWriter.h"
 #include "output/ResumeComposer.h"
 #include "output/ResumeFileName.h"
 #include "output/ResumePrinting.h"
@@ -35,6 +37,8 @@ CExportDialog ExportDialogFor(EResumeFormat format)
         return {EText::ExportOdtTitle, EText::OdtFilter, u"odt"};
     case EResumeFormat::Text:
         return {EText::ExportTextTitle, EText::TextFilter, u"txt"};
+    case EResumeFormat::Json:
+        return {EText::ExportJsonResumeTitle, EText::JsonResumeFilter, u"json"};
     case EResumeFormat::Rtf:
         break;
     }
@@ -79,8 +83,11 @@ void CVitaforgeView::OnExport(EResumeFormat format)
                        strPath))
         return;
     bool bSaved = false;
-    WithResume([&](const QTextDocument& resume)
-               { bSaved = ExportResume(resume, strPath, format); });
+    if (format == EResumeFormat::Json)
+        bSaved = SaveJsonResume(m_doc, strPath);
+    else
+        WithResume([&](const QTextDocument& resume)
+                   { bSaved = ExportResume(resume, strPath, format); });
     if (!bSaved)
         UserInterface().ShowMessage(IDS_RESUME_WRITE_ERROR, EMessageIcon::Error);
 }

@@ -55,6 +55,9 @@ private:
                                     const QString& strPath);
     // The entries of an array at path; anything else is listed.
     QJsonArray Entries(const QJsonValue& value, const QString& strPath);
+    // The entries of an array of objects, each with its path; entries of
+    // another kind are listed.
+    QList<std::pair<QString, QJsonObject>> Objects(const QJsonValue& value, const QString& strPath);
     void ListOthers(const QJsonObject& object, const QStringList& known, const QString& strPath);
     void NotImported(const QString& strWhat) { m_content.notImported << strWhat; }
     void SetList(const QString& strKey, QStringList items, const QString& strTitle = QString());
@@ -79,6 +82,10 @@ QString KindName(const QJsonValue& value)
     {
     case QJsonValue::Bool:
         return u"true or false"_s;
+    case QJsonValue::Double:
+        return u"a number"_s;
+    case QJsonValue::String:
+        return u"a text"_s;
     case QJsonValue::Array:
         return u"a list"_s;
     case QJsonValue::Object:
@@ -98,6 +105,13 @@ QStringList Paragraphs(const QString& strText)
     return paragraphs;
 }
 
+// "Label: text", or whichever of the two there is.
+QString Labelled(const QString& strLabel, const QString& strText)
+{
+    return strLabel.isEmpty() || strText.isEmpty() ? strLabel + strText
+                                                   : strLabel + u": "_s + strText;
+}
+
 QString SectionTitle(const QString& strKey)
 {
     return CSettings::Instance().GetSectionTitles().GetTitles(strKey).value(0);
@@ -110,15 +124,15 @@ void CJsonResumeParser::Read(const QJsonObject& resume)
     if (resume.contains(u"basics"_s) && !resume.value(u"basics"_s).isObject())
         NotImported(u"basics (%1)"_s.arg(KindName(resume.value(u"basics"_s))));
 
-    const QJsonArray work = Entries(resume.value(u"work"_s), u"work"_s);
-    for (qsizetype i = 0; i < work.size(); ++i)
-        ReadJob(work[i].toObject(), Indexed(u"work"_s, i));
-    m_content.experience.Title = SectionTitle(settings.GetExperienceKey());
+    for (const auto& [strPath, job] : Objects(resume.value(u"work"_s), u"work"_s))
+        ReadJob(job, strPath);
+    if (!m_content.parts.experience.Items.isEmpty())
+        m_content.parts.experience.Title = SectionTitle(settings.GetExperienceKey());
 
-    const QJsonArray education = Entries(resume.value(u"education"_s), u"education"_s);
-    for (qsizetype i = 0; i < education.size(); ++i)
-        ReadDegree(education[i].toObject(), Indexed(u"education"_s, i));
-    m_content.education.Title = SectionTitle(settings.GetEducationKey());
+    for (const auto& [strPath, degree] : Objects(resume.value(u"education"_s), u"education"_s))
+        ReadDegree(degree, strPath);
+    if (!m_content.parts.education.Items.isEmpty())
+        m_content.parts.education.Title = SectionTitle(settings.GetEducationKey());
 
     SetList(settings.GetSkillsKey(),
             ReadNamedLists(resume.value(u"skills"_s), u"skills"_s, settings.GetSkillsKey()));
@@ -133,7 +147,7 @@ void CJsonResumeParser::Read(const QJsonObject& resume)
 void CJsonResumeParser::ReadBasics(const QJsonObject& basics)
 {
     const CSettings& settings = CSettings::Instance();
-    CContactInfo& contact = m_content.contact;
+    CContactInfo& contact = m_content.parts.contact;
     const CPersonName name = SplitPersonName(Text(basics, u"name"_s, u"basics"_s));
     contact.FirstName = name.First;
     contact.MiddleName = name.Middle;
@@ -163,9 +177,9 @@ void CJsonResumeParser::ReadPhone(const QJsonObject& basics)
     CPhoneParts parts;
     if (SplitUsPhone(strPhone, parts))
     {
-        m_content.contact.Phone1 = parts.Area;
-        m_content.contact.Phone2 = parts.Exchange;
-        m_content.contact.Phone3 = parts.Line;
+        m_content.parts.contact.Phone1 = parts.Area;
+        m_content.parts.contact.Phone2 = parts.Exchange;
+        m_content.parts.contact.Phone3 = parts.Line;
     }
     else // kept where the user sees it, to move by hand
         m_personal << LoadText(EText::JsonResumePhoneItem).arg(strPhone);
@@ -173,7 +187,7 @@ void CJsonResumeParser::ReadPhone(const QJsonObject& basics)
 
 void CJsonResumeParser::ReadLocation(const QJsonObject& location, const QString& strPath)
 {
-    CContactInfo& contact = m_content.contact;
+    CContactInfo& contact = m_content.parts.contact;
     contact.City = Text(location, u"city"_s, strPath);
     contact.Zip = Text(location, u"postalCode"_s, strPath);
     const QString strRegion = Text(location, u"region"_s, strPath);
@@ -208,7 +222,7 @@ void CJsonResumeParser::ReadJob(const QJsonObject& job, const QString& strPath)
     }
     item.Duties =
         Paragraphs(Text(job, u"summary"_s, strPath)) + Texts(job, u"highlights"_s, strPath);
-    m_content.experience.Items.append(item);
+    m_content.parts.experience.Items.append(item);
     ListOthers(job,
                {u"name"_s, u"company"_s, u"position"_s, u"location"_s, u"startDate"_s, u"endDate"_s,
                 u"summary"_s, u"highlights"_s},
@@ -226,7 +240,7 @@ void CJsonResumeParser::ReadDegree(const QJsonObject& degree, const QString& str
     if (const auto end = Date(degree, u"endDate"_s, strPath))
         item.Year = end->nYear;
     ReadPlace(Text(degree, u"location"_s, strPath), item.City, item.State, item.Country);
-    m_content.education.Items.append(item);
+    m_content.parts.education.Items.append(item);
     ListOthers(degree, {u"institution"_s, u"studyType"_s, u"area"_s, u"endDate"_s, u"location"_s},
                strPath);
 }
@@ -236,6 +250,7 @@ void CJsonResumeParser::ReadDegree(const QJsonObject& degree, const QString& str
 void CJsonResumeParser::ReadPlace(const QString& strPlace, QString& strCity, QString& strState,
                                   QString& strCountry)
 {
+    strState = u"--"_s; // the dialogs' "no state"
     QStringList parts = strPlace.split(u',');
     for (QString& strPart : parts)
         strPart = strPart.trimmed();
@@ -246,12 +261,12 @@ void CJsonResumeParser::ReadPlace(const QString& strPlace, QString& strCity, QSt
     for (const QString& strPart : parts)
     {
         const QString strCode = UsStateCode(strPart);
-        if (!strCode.isEmpty() && strState.isEmpty())
+        if (!strCode.isEmpty() && strState == u"--")
             strState = strCode;
         else
             strCountry = strCountry.isEmpty() ? strPart : strCountry + u", "_s + strPart;
     }
-    if (!strState.isEmpty() && strCountry.isEmpty())
+    if (strState != u"--" && strCountry.isEmpty())
         strCountry = LoadString(IDS_UNITED_STATES);
 }
 
@@ -261,12 +276,10 @@ void CJsonResumeParser::ReadPlace(const QString& strPlace, QString& strCity, QSt
 QStringList CJsonResumeParser::ReadNamedLists(const QJsonValue& value, const QString& strPath,
                                               const QString& strKey)
 {
-    const QJsonArray entries = Entries(value, strPath);
+    const QList<std::pair<QString, QJsonObject>> entries = Objects(value, strPath);
     QStringList items;
-    for (qsizetype i = 0; i < entries.size(); ++i)
+    for (const auto& [strEntryPath, entry] : entries)
     {
-        const QJsonObject entry = entries[i].toObject();
-        const QString strEntryPath = Indexed(strPath, i);
         const QString strName = Text(entry, u"name"_s, strEntryPath);
         const QString strLevel = Text(entry, u"level"_s, strEntryPath);
         const QStringList keywords = Texts(entry, u"keywords"_s, strEntryPath);
@@ -274,38 +287,26 @@ QStringList CJsonResumeParser::ReadNamedLists(const QJsonValue& value, const QSt
         if (entries.size() == 1 && strLevel.isEmpty() &&
             CSettings::Instance().GetSectionTitles().GetTitles(strKey).contains(strName))
         {
-            m_content.listSections[strKey].Title = strName;
+            m_content.parts.listSections[strKey].Title = strName;
             return keywords;
         }
         QString strHead = strName;
         if (!strLevel.isEmpty())
             strHead = strHead.isEmpty() ? strLevel : u"%1 (%2)"_s.arg(strName, strLevel);
-        const QString strKeywords = keywords.join(u", "_s);
-        const QString strItem = strHead.isEmpty() || strKeywords.isEmpty()
-                                    ? strHead + strKeywords
-                                    : strHead + u": "_s + strKeywords;
-        if (!strItem.isEmpty())
-            items << strItem;
+        items << Labelled(strHead, keywords.join(u", "_s));
     }
     return items;
 }
 
 QStringList CJsonResumeParser::ReadReferences(const QJsonValue& value)
 {
-    const QJsonArray entries = Entries(value, u"references"_s);
     QStringList items;
-    for (qsizetype i = 0; i < entries.size(); ++i)
+    for (const auto& [strPath, entry] : Objects(value, u"references"_s))
     {
-        const QJsonObject entry = entries[i].toObject();
-        const QString strPath = Indexed(u"references"_s, i);
         const QString strName = Text(entry, u"name"_s, strPath);
         const QString strReference = Text(entry, u"reference"_s, strPath);
         ListOthers(entry, {u"name"_s, u"reference"_s}, strPath);
-        const QString strItem = strName.isEmpty() || strReference.isEmpty()
-                                    ? strName + strReference
-                                    : strName + u": "_s + strReference;
-        if (!strItem.isEmpty())
-            items << strItem;
+        items << Labelled(strName, strReference);
     }
     return items;
 }
@@ -365,6 +366,21 @@ std::optional<CResumeDate> CJsonResumeParser::Date(const QJsonObject& object, co
     return date;
 }
 
+QList<std::pair<QString, QJsonObject>> CJsonResumeParser::Objects(const QJsonValue& value,
+                                                                  const QString& strPath)
+{
+    QList<std::pair<QString, QJsonObject>> objects;
+    const QJsonArray entries = Entries(value, strPath);
+    for (qsizetype i = 0; i < entries.size(); ++i)
+    {
+        if (entries[i].isObject())
+            objects.append({Indexed(strPath, i), entries[i].toObject()});
+        else if (!entries[i].isNull())
+            NotImported(u"%1 (%2)"_s.arg(Indexed(strPath, i), KindName(entries[i])));
+    }
+    return objects;
+}
+
 QJsonArray CJsonResumeParser::Entries(const QJsonValue& value, const QString& strPath)
 {
     if (value.isArray())
@@ -387,7 +403,7 @@ void CJsonResumeParser::SetList(const QString& strKey, QStringList items, const 
     items.removeIf([](const QString& s) { return s.trimmed().isEmpty(); });
     if (items.isEmpty())
         return;
-    CListSection& section = m_content.listSections[strKey];
+    CListSection& section = m_content.parts.listSections[strKey];
     if (section.Title.isEmpty())
         section.Title = strTitle.isEmpty() ? SectionTitle(strKey) : strTitle;
     section.Items += items;

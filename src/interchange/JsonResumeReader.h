@@ -1,9 +1,6 @@
 #pragma once
 
-#include "document/ContactInfo.h"
-#include "document/EducationSection.h"
-#include "document/ExperienceSection.h"
-#include "document/ListSectionMap.h"
+#include "document/ResumeParts.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,10 +18,7 @@
 // left out and listed; a number where a text belongs is read as its digits.
 struct CJsonResumeContent
 {
-    CContactInfo contact;
-    CListSectionMap listSections;
-    CExperienceSection experience;
-    CEducationSection education;
+    CResumeParts parts;
     QString strLabel; // basics.label, the job title the résumé was written for
     QStringList notImported;
 };

@@ -47,6 +47,8 @@ std::optional<EResumeFormat> ResumeFormatForName(const QString& strName)
         return EResumeFormat::Odt;
     if (strLower == u"txt")
         return EResumeFormat::Text;
+    if (strLower == u"json")
+        return EResumeFormat::Json;
     return std::nullopt;
 }
 
@@ -86,6 +88,8 @@ bool ExportResume(const QTextDocument& resume, const QString& strPath, EResumeFo
         return SaveOpenDocument(resume, strPath);
     case EResumeFormat::Text:
         return SaveText(resume, strPath);
+    case EResumeFormat::Json:
+        break;
     }
     return false;
 }

@@ -11,9 +11,12 @@ enum class EResumeFormat
     Pdf,
     Odt,
     Text,
+    // JSON Resume is written from the résumé's parts, not from composed text
+    // (see SaveJsonResume); ExportResume refuses it.
+    Json,
 };
 
-// The format named by "rtf", "pdf", "odt" or "txt" (any case); nullopt for
+// The format named by "rtf", "pdf", "odt", "txt" or "json" (any case); nullopt for
 // anything else.
 std::optional<EResumeFormat> ResumeFormatForName(const QString& strName);
 // The format of a file name's extension; nullopt for an unknown one.

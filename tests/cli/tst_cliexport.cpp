@@ -84,6 +84,9 @@ void TestCliExport::exports_data()
         << u"a.out"_s << QStringList{u"--format"_s, u"txt"_s} << QByteArray("ANN LEE\n");
     QTest::newRow("option wins over extension")
         << u"b.pdf"_s << QStringList{u"--format"_s, u"rtf"_s} << QByteArray("{\\rtf1");
+    QTest::newRow("json resume by extension") << u"a.json"_s << QStringList() << QByteArray("{");
+    QTest::newRow("json resume by option")
+        << u"a.out"_s << QStringList{u"--format"_s, u"JSON"_s} << QByteArray("{");
 }
 
 void TestCliExport::exports()
@@ -117,6 +120,9 @@ void TestCliExport::failures_data()
         << LoadText(EText::ProfessionNotInLibrary).arg(u"Pilot"_s);
     QTest::newRow("output cannot be written")
         << with({tmpl, u"-o"_s, u"/nonexistent/folder/a.rtf"_s}) << 1
+        << LoadString(IDS_RESUME_WRITE_ERROR);
+    QTest::newRow("json resume cannot be written")
+        << with({tmpl, u"-o"_s, u"/nonexistent/folder/a.json"_s}) << 1
         << LoadString(IDS_RESUME_WRITE_ERROR);
     QTest::newRow("missing library")
         << QStringList{tmpl, u"-o"_s, out, u"--library"_s, u"/nonexistent/Database.xml"_s} << 1

@@ -103,6 +103,7 @@ private slots:
     void droppedTemplateOpens();
     void reloadsSuggestionsWhenLibraryChanges();
     void importCommandGrowsLibrary();
+    void newFromJsonResumeStartsResume();
     void shortcutsWorkInsidePages();
     void statusBarTellsWhenSpellCheckIsOff_data();
     void statusBarTellsWhenSpellCheckIsOff();
@@ -178,16 +179,18 @@ void TestMainFrame::outputCommandsWriteTheResume()
     for (const QAction* pAction : frame->menuBar()->actions().at(0)->menu()->actions())
         if (!pAction->isSeparator() && pAction->text().contains(u"..."_s))
             items.append(pAction->text());
-    QCOMPARE(items.mid(2, 6),
+    QCOMPARE(items.mid(3, 7),
              (QStringList{u"Save &Resume..."_s, u"Export as PDF..."_s,
                           u"Export as OpenDocument Text..."_s, u"Export as Plain Text..."_s,
-                          u"&Print...\tCtrl+P"_s, u"Print Preview..."_s}));
+                          u"Export as JSON Resume..."_s, u"&Print...\tCtrl+P"_s,
+                          u"Print Preview..."_s}));
 
     const std::pair<QAction*, QString> writers[] = {
         {frame->Command(ID_FILE_SAVE_RESUME), u"r.rtf"_s},
         {frame->findChild<QAction*>(u"exportPdfCommand"_s), u"r.pdf"_s},
         {frame->findChild<QAction*>(u"exportOdtCommand"_s), u"r.odt"_s},
         {frame->findChild<QAction*>(u"exportTextCommand"_s), u"r.txt"_s},
+        {frame->findChild<QAction*>(u"exportJsonResumeCommand"_s), u"r.json"_s},
     };
     for (const auto& [pAction, strName] : writers)
     {
@@ -479,6 +482,49 @@ void TestMainFrame::importCommandGrowsLibrary()
     QCOMPARE(reloaded.count(), 1);
     QCOMPARE(pSuggestions->count(), nBefore + 1);
     QVERIFY(!pSuggestions->findItems(u"Wound care"_s, Qt::MatchExactly).isEmpty());
+}
+
+// File > New from JSON Resume: a file that is no résumé leaves the open one
+// as it was; a résumé starts a new, unsaved one for the profession picked,
+// with one message naming what had no place.
+void TestMainFrame::newFromJsonResumeStartsResume()
+{
+    const auto frame = MakeFrame();
+    QAction* pNew = frame->findChild<QAction*>(u"newFromJsonResumeCommand"_s);
+    QVERIFY(pNew && pNew->isEnabled());
+    QCOMPARE(frame->menuBar()->actions().at(0)->menu()->actions().at(1), pNew);
+    CFakeUserInterface& ui = m_fixture->m_ui;
+    ui.m_messages.clear();
+
+    const QString strBad = m_fixture->Path(u"bad.json"_s);
+    QVERIFY(TryWriteFileBytes(strBad, "[1, 2]"));
+    ui.m_fileNames.push_back(strBad);
+    pNew->trigger();
+    QCOMPARE(ui.m_messages.size(), 1);
+    QCOMPARE(ui.m_messages.front().icon, EMessageIcon::Error);
+    QCOMPARE(ui.m_messages.front().strText,
+             LoadText(EText::JsonResumeNotResume).arg(u"bad.json"_s));
+    QVERIFY(m_doc->m_contact.FirstName.isEmpty());
+
+    ui.m_messages.clear();
+    const QString strGood = m_fixture->Path(u"ann.json"_s);
+    const QByteArray json = "{\"basics\": {\"name\": \"Ann Lee\", \"url\": \"https://a.example\"},"
+                            " \"work\": [{\"name\": \"Acme\", \"position\": \"Nurse\"}]}";
+    QVERIFY(TryWriteFileBytes(strGood, json));
+    ui.m_fileNames.push_back(strGood);
+    ui.m_professions.push_back(u"Registered Nurse"_s);
+    pNew->trigger();
+    const CFileDialogRequest request = ui.m_fileRequests.last();
+    QCOMPARE(request.strTitle, u"New from JSON Resume"_s);
+    QCOMPARE(request.strFilter, u"JSON Resume Files (*.json)"_s);
+    QCOMPARE(m_doc->GetContact().LastName, u"Lee"_s);
+    QCOMPARE(m_doc->GetExperience().Items.value(0).Company, u"Acme"_s);
+    QCOMPARE(m_doc->GetProfession(), u"Registered Nurse"_s);
+    QVERIFY(m_doc->IsModified());
+    QCOMPARE(m_lifecycle->GetPathName(), QString());
+    QCOMPARE(ui.m_messages.size(), 1);
+    QCOMPARE(ui.m_messages.front().icon, EMessageIcon::Information);
+    QVERIFY(ui.m_messages.front().strText.endsWith(u"\nbasics.url"_s));
 }
 
 // The window's shortcuts reach the commands while the focus is in a page.

@@ -1,0 +1,170 @@
+#include "DocumentFixture.h"
+#include "interchange/JsonResumeReader.h"
+#include "product/Strings.h"
+#include "product/UserInterface.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+// vitaforge-cli resume-from-json, run as the program: the template it writes,
+// what it lists on standard error, its exit codes, and that a failure writes
+// nothing.
+class TestCliResumeFromJson : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void writesTemplate();
+    void exportAndBackGiveTheSameTemplate();
+    void failures_data();
+    void failures();
+
+private:
+    int Run(const QStringList& args, QString& strError);
+    QString Write(const QString& strName, const QByteArray& bytes);
+
+    CDocumentFixture m_fixture{u"library-interchange.xml"_s};
+    QString m_strLibrary = FixturePath(u"library-interchange.xml"_s);
+};
+
+void TestCliResumeFromJson::initTestCase()
+{
+    QVERIFY(m_fixture.m_env.IsValid());
+}
+
+int TestCliResumeFromJson::Run(const QStringList& args, QString& strError)
+{
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"XDG_CONFIG_HOME"_s, m_fixture.m_env.SettingsFolder());
+    environment.insert(u"HOME"_s, m_fixture.m_env.Root());
+    cli.setProcessEnvironment(environment);
+    cli.start(QCoreApplication::applicationDirPath() + u"/vitaforge-cli"_s, args);
+    if (!cli.waitForFinished(60000))
+        return -1;
+    strError = QString::fromUtf8(cli.readAllStandardError()).trimmed();
+    return cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
+}
+
+QString TestCliResumeFromJson::Write(const QString& strName, const QByteArray& bytes)
+{
+    const QString strPath = m_fixture.Path(strName);
+    QFile file(strPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        return QString();
+    return strPath;
+}
+
+void TestCliResumeFromJson::writesTemplate()
+{
+    const QString strJson = Write(u"ann.json"_s, R"({
+        "basics": {"name": "Ann Lee", "phone": "555-555-0100", "profiles": [{"network": "X"}]},
+        "work": [{"name": "Acme", "startDate": "2019-04", "highlights": ["Triage"]}],
+        "awards": [{"title": "Nurse of the Year"}]})");
+    const QString strOut = m_fixture.Path(u"ann.vft"_s);
+    QString strError;
+    QCOMPARE(Run({u"resume-from-json"_s, strJson, u"-o"_s, strOut, u"--profession"_s,
+                  u"Registered Nurse"_s, u"--library"_s, m_strLibrary},
+                 strError),
+             0);
+    QCOMPARE(
+        strError,
+        LoadText(EText::JsonResumeNotImported).arg(u"ann.json"_s, u"basics.profiles\nawards"_s));
+
+    CVitaforgeDoc doc;
+    QVERIFY(doc.OpenDocument(strOut));
+    QCOMPARE(doc.GetProfession(), u"Registered Nurse"_s);
+    QCOMPARE(doc.GetContact().LastName, u"Lee"_s);
+    QCOMPARE(doc.GetContact().Phone3, u"0100"_s);
+    QCOMPARE(doc.GetExperience().Items.value(0).StartDateMonth, u"April"_s);
+    QCOMPARE(doc.GetExperience().Items.value(0).Duties, QStringList{u"Triage"_s});
+    QVERIFY(!doc.m_suggestions.empty()); // the profession's suggestions came with it
+}
+
+// A template exported as JSON Resume and made a template again reads as the
+// same résumé.
+void TestCliResumeFromJson::exportAndBackGiveTheSameTemplate()
+{
+    CVitaforgeDoc original;
+    original.m_profession = u"Registered Nurse"_s;
+    original.m_contact = SampleContact();
+    original.m_contact.PhoneType.clear();
+    original.m_listSections[u"Skills"_s] = {u"Skills"_s, {u"Triage"_s}};
+    original.m_listSections[u"References"_s] = {u"References"_s, {u"On request."_s}};
+    const QString strTemplate = m_fixture.Path(u"original.vft"_s);
+    QVERIFY(original.SaveDocument(strTemplate));
+
+    const QString strJson = m_fixture.Path(u"original.json"_s);
+    const QString strBack = m_fixture.Path(u"back.vft"_s);
+    QString strError;
+    QCOMPARE(
+        Run({u"export"_s, strTemplate, u"-o"_s, strJson, u"--library"_s, m_strLibrary}, strError),
+        0);
+    QCOMPARE(Run({u"resume-from-json"_s, strJson, u"-o"_s, strBack, u"--profession"_s,
+                  u"Registered Nurse"_s, u"--library"_s, m_strLibrary},
+                 strError),
+             0);
+    QCOMPARE(strError, QString());
+    CVitaforgeDoc back;
+    QVERIFY(back.OpenDocument(strBack));
+    QCOMPARE(back.StoreText(), original.StoreText());
+}
+
+void TestCliResumeFromJson::failures_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message"); // %1: the JSON file's name
+    const QByteArray resume = R"({"basics": {"name": "Ann"}})";
+    const QStringList nurse = {u"--profession"_s, u"Registered Nurse"_s};
+
+    QTest::newRow("not JSON") << QByteArray("{\"basics\": ") << nurse << 1
+                              << LoadText(EText::JsonResumeMalformed);
+    QTest::newRow("an array") << QByteArray("[]") << nurse << 1
+                              << LoadText(EText::JsonResumeNotResume);
+    QTest::newRow("profession not in the library")
+        << resume << QStringList{u"--profession"_s, u"Pilot"_s} << 1
+        << LoadText(EText::JsonResumeNoProfession).arg(u"Pilot"_s);
+    QTest::newRow("no profession") << resume << QStringList() << 2 << QString();
+    QTest::newRow("profession without a value")
+        << resume << QStringList{u"--profession"_s} << 2 << QString();
+    QTest::newRow("unknown option")
+        << resume << (nurse + QStringList{u"--force"_s}) << 2 << QString();
+}
+
+void TestCliResumeFromJson::failures()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const QString strJson = Write(u"input.json"_s, json);
+    const QDir outputs(m_fixture.Path(u"failures"_s));
+    QVERIFY(outputs.mkpath(u"."_s));
+    QString strError;
+    QCOMPARE(Run(QStringList{u"resume-from-json"_s, strJson, u"-o"_s,
+                             outputs.filePath(u"out.vft"_s), u"--library"_s, m_strLibrary} +
+                     options,
+                 strError),
+             exitCode);
+    if (exitCode == 2)
+        QVERIFY(strError.startsWith(u"usage:"_s));
+    else if (message.contains(u"%2"_s))
+        QVERIFY2(strError.startsWith(message.arg(u"input.json"_s, QString()).chopped(1)),
+                 qPrintable(strError));
+    else if (message.contains(u"%1"_s))
+        QCOMPARE(strError, message.arg(u"input.json"_s));
+    else
+        QCOMPARE(strError, message);
+    QCOMPARE(outputs.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+QTEST_MAIN(TestCliResumeFromJson)
+#include "tst_cliresumefromjson.moc"
