@@ -11,9 +11,10 @@ enum class EResumeFormat
     Pdf,
     Odt,
     Text,
+    Docx,
 };
 
-// The format named by "rtf", "pdf", "odt" or "txt" (any case); nullopt for
+// The format named by "rtf", "pdf", "odt", "txt" or "docx" (any case); nullopt for
 // anything else.
 std::optional<EResumeFormat> ResumeFormatForName(const QString& strName);
 // The format of a file name's extension; nullopt for an unknown one.
