@@ -22,7 +22,7 @@ const char* const kUsage = "usage:\n"
                            "  vitaforge-cli library items LIB PROFESSION SECTION\n"
                            "  vitaforge-cli library references|degrees|schools LIB\n"
                            "  vitaforge-cli library titles LIB\n"
-                           "  vitaforge-cli export TEMPLATE -o OUT [--format rtf|pdf|odt|txt] "
+                           "  vitaforge-cli export TEMPLATE -o OUT [--format rtf|pdf|odt|docx|txt] "
                            "[--library LIB]\n"
                            "  vitaforge-cli import SOURCE [--library LIB]\n";
 
