@@ -1,5 +1,5 @@
 // The editor view's output commands: save the résumé as RTF, print it, show
-// its print preview, and export it as PDF, OpenDocument or plain text.
+// its print preview, and export it as PDF, OpenDocument, Word or plain text.
 
 #include "document/VitaforgeDoc.h"
 #include "editor/PreviewPage.h"
@@ -35,6 +35,8 @@ CExportDialog ExportDialogFor(EResumeFormat format)
         return {EText::ExportOdtTitle, EText::OdtFilter, u"odt"};
     case EResumeFormat::Text:
         return {EText::ExportTextTitle, EText::TextFilter, u"txt"};
+    case EResumeFormat::Docx:
+        return {EText::ExportDocxTitle, EText::DocxFilter, u"docx"};
     case EResumeFormat::Rtf:
         break;
     }

@@ -631,6 +631,12 @@ QString LoadText(EText text)
         return u"Save As"_s;
     case EText::OpenTitle:
         return u"Open"_s;
+    case EText::MenuExportDocx:
+        return u"Export as Word Document..."_s;
+    case EText::ExportDocxTitle:
+        return u"Export as Word Document"_s;
+    case EText::DocxFilter:
+        return u"Word Document (*.docx)"_s;
     }
     return QString();
 }

@@ -252,6 +252,9 @@ enum class EText
     LibraryExtension,       // "xml": the extension a library file name gets
     SaveAsTitle,            // "Save As": the title of the editor's save dialog
     OpenTitle,              // "Open": the title of the editor's open dialog
+    MenuExportDocx,         // "Export as Word Document..."
+    ExportDocxTitle,        // "Export as Word Document"
+    DocxFilter,             // "Word Document (*.docx)"
 };
 
 QString LoadText(EText text);
