@@ -1,7 +1,7 @@
 #include "output/DocxExport.h"
 
-#include "output/DocxDocumentPart.h"
-#include "output/DocxParts.h"
+#include "output/DocxMainDocument.h"
+#include "output/DocxPackage.h"
 #include "output/ResumePageLayout.h"
 #include "platform/SaveFile.h"
 
@@ -25,7 +25,7 @@ int DefaultTabStopTwips(const QTextDocument& resume)
     return qRound((rDistance > 0 ? rDistance : kQtTabStopDistance) * kTwipsPerLayoutUnit);
 }
 
-bool AddPart(QuaZip& zip, const CDocxPart& part)
+bool AddEntry(QuaZip& zip, const CDocxEntry& part)
 {
     QuaZipFile entry(&zip);
     if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(part.strName)))
@@ -35,15 +35,15 @@ bool AddPart(QuaZip& zip, const CDocxPart& part)
     return bWritten && entry.getZipError() == ZIP_OK;
 }
 
-QByteArray Zip(const QList<CDocxPart>& parts)
+QByteArray Zip(const QList<CDocxEntry>& parts)
 {
     QBuffer buffer;
     {
         QuaZip zip(&buffer);
         if (!zip.open(QuaZip::mdCreate))
             return QByteArray();
-        for (const CDocxPart& part : parts)
-            if (!AddPart(zip, part))
+        for (const CDocxEntry& part : parts)
+            if (!AddEntry(zip, part))
                 return QByteArray();
         zip.close();
         if (zip.getZipError() != ZIP_OK)
@@ -55,7 +55,7 @@ QByteArray Zip(const QList<CDocxPart>& parts)
 
 QByteArray DocxPackageBytes(const QTextDocument& resume)
 {
-    const CDocxDocumentPart document = MakeDocxDocumentPart(resume, LocalResumePaper());
+    const CDocxMainDocument document = MakeDocxMainDocument(resume, LocalResumePaper());
     return Zip(DocxPackage(document.xml, resume.defaultFont(), document.fontFamilies,
                            DefaultTabStopTwips(resume)));
 }

@@ -336,8 +336,8 @@ void TestDocxExport::composedResume()
     composer.Compose(doc);
     const QString strExpected = DescribeDocument(composer.Document());
     // What the comparison is about must be there to compare.
-    for (const QString& strPart : {u"[•]"_s, u"[c]*"_s, u":*"_s, u"\t"_s})
-        QVERIFY2(strExpected.contains(strPart), qPrintable(strPart));
+    for (const QString& strPiece : {u"[•]"_s, u"[c]*"_s, u":*"_s, u"\t"_s})
+        QVERIFY2(strExpected.contains(strPiece), qPrintable(strPiece));
 
     const QByteArray package = DocxPackageBytes(composer.Document());
     QCOMPARE(DescribeDocx(package), strExpected);

@@ -1,6 +1,6 @@
-#include "output/DocxDocumentPart.h"
+#include "output/DocxMainDocument.h"
 
-#include "output/DocxParts.h"
+#include "output/DocxPackage.h"
 #include "output/DocxXmlWriter.h"
 #include "output/ResumePageLayout.h"
 
@@ -46,7 +46,7 @@ bool IsXmlCharacter(QStringView text, qsizetype nPos)
 class CDocumentWriter
 {
 public:
-    CDocumentWriter(const QTextDocument& resume, CDocxDocumentPart& part)
+    CDocumentWriter(const QTextDocument& resume, CDocxMainDocument& part)
         : m_resume(resume), m_defaultFont(resume.defaultFont()), m_part(part),
           m_xml(part.xml, u"document")
     {
@@ -177,14 +177,14 @@ private:
 
     const QTextDocument& m_resume;
     const QFont m_defaultFont;
-    CDocxDocumentPart& m_part;
+    CDocxMainDocument& m_part;
     CDocxXmlWriter m_xml;
 };
 } // namespace
 
-CDocxDocumentPart MakeDocxDocumentPart(const QTextDocument& resume, const QPageSize& paper)
+CDocxMainDocument MakeDocxMainDocument(const QTextDocument& resume, const QPageSize& paper)
 {
-    CDocxDocumentPart part;
+    CDocxMainDocument part;
     {
         CDocumentWriter writer(resume, part);
         writer.Write(paper);

@@ -1,4 +1,4 @@
-#include "output/DocxParts.h"
+#include "output/DocxPackage.h"
 
 #include "output/DocxXmlWriter.h"
 #include "product/Strings.h"
@@ -13,7 +13,7 @@ constexpr QStringView kRelationshipTypes =
     u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 constexpr QStringView kWordMediaType = u"application/vnd.openxmlformats-officedocument.";
 
-struct CPartName
+struct CEntryName
 {
     QStringView name; // in the package, without the leading slash
     QStringView contentType;
@@ -22,7 +22,7 @@ struct CPartName
 
 // The parts besides the relationships, and the main document's relationships
 // to them; content types follow kWordMediaType.
-constexpr CPartName kParts[] = {
+constexpr CEntryName kEntries[] = {
     {u"word/document.xml", u"wordprocessingml.document.main+xml", {}},
     {u"word/styles.xml", u"wordprocessingml.styles+xml", u"styles"},
     {u"word/numbering.xml", u"wordprocessingml.numbering+xml", u"numbering"},
@@ -89,7 +89,7 @@ void WriteContentTypes(QXmlStreamWriter& xml)
     xml.writeEmptyElement(u"Default"_s);
     xml.writeAttribute(u"Extension"_s, u"xml"_s);
     xml.writeAttribute(u"ContentType"_s, u"application/xml"_s);
-    for (const CPartName& part : kParts)
+    for (const CEntryName& part : kEntries)
     {
         xml.writeEmptyElement(u"Override"_s);
         xml.writeAttribute(u"PartName"_s, Joined(u"/", part.name));
@@ -100,7 +100,6 @@ void WriteContentTypes(QXmlStreamWriter& xml)
     xml.writeAttribute(u"ContentType"_s,
                        u"application/vnd.openxmlformats-package.core-properties+xml"_s);
 }
-} // namespace
 
 QByteArray DocxContentTypes()
 {
@@ -138,7 +137,7 @@ QByteArray DocxDocumentRelationships()
         CPackageXml part(bytes, u"http://schemas.openxmlformats.org/package/2006/relationships"_s,
                          u"Relationships"_s);
         int nId = 0;
-        for (const CPartName& target : kParts)
+        for (const CEntryName& target : kEntries)
         {
             if (!target.relationship.isEmpty())
                 Relationship(part.Xml(), ++nId, Joined(kRelationshipTypes, target.relationship),
@@ -278,8 +277,10 @@ QByteArray DocxAppProperties(const QString& strApplication)
     return bytes;
 }
 
-QList<CDocxPart> DocxPackage(const QByteArray& document, const QFont& defaultFont,
-                             const QStringList& fontFamilies, int nDefaultTabStop)
+} // namespace
+
+QList<CDocxEntry> DocxPackage(const QByteArray& document, const QFont& defaultFont,
+                              const QStringList& fontFamilies, int nDefaultTabStop)
 {
     return {
         {u"[Content_Types].xml"_s, DocxContentTypes()},

@@ -8,7 +8,7 @@ class QTextDocument;
 
 // The main document of a résumé's Word package (word/document.xml) and the
 // font families its runs name.
-struct CDocxDocumentPart
+struct CDocxMainDocument
 {
     QByteArray xml;
     // The document's default family first; each family once.
@@ -22,4 +22,4 @@ struct CDocxDocumentPart
 // default. Tabs become tab characters and line separators line breaks;
 // characters XML cannot hold are left out. The section has the paper given
 // and the margins of the printout (ResumePrintRect).
-CDocxDocumentPart MakeDocxDocumentPart(const QTextDocument& resume, const QPageSize& paper);
+CDocxMainDocument MakeDocxMainDocument(const QTextDocument& resume, const QPageSize& paper);
