@@ -161,6 +161,8 @@ void CMainFrame::CreateOutputCommands()
         [this] { m_pView->OnExport(EResumeFormat::Pdf); });
     add(EText::MenuExportOdt, u"exportOdtCommand"_s,
         [this] { m_pView->OnExport(EResumeFormat::Odt); });
+    add(EText::MenuExportDocx, u"exportDocxCommand"_s,
+        [this] { m_pView->OnExport(EResumeFormat::Docx); });
     add(EText::MenuExportText, u"exportTextCommand"_s,
         [this] { m_pView->OnExport(EResumeFormat::Text); });
     add(EText::MenuExportJsonResume, u"exportJsonResumeCommand"_s,

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-// "export TEMPLATE -o OUT [--format rtf|pdf|odt|txt|json] [--library LIB]":
+// "export TEMPLATE -o OUT [--format rtf|pdf|odt|docx|txt|json] [--library LIB]":
 // composes the résumé of a template, with the section titles of the library
 // (the one the settings name unless LIB is given), and writes it to OUT in
 // the format given, or the one OUT's extension names; "json" writes JSON

@@ -17,17 +17,18 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace
 {
-const char* const kUsage = "usage:\n"
-                           "  vitaforge-cli library professions LIB\n"
-                           "  vitaforge-cli library sections LIB PROFESSION\n"
-                           "  vitaforge-cli library items LIB PROFESSION SECTION\n"
-                           "  vitaforge-cli library references|degrees|schools LIB\n"
-                           "  vitaforge-cli library titles LIB\n"
-                           "  vitaforge-cli export TEMPLATE -o OUT [--format rtf|pdf|odt|txt|json] "
-                           "[--library LIB]\n"
-                           "  vitaforge-cli import SOURCE [--library LIB]\n"
-                           "  vitaforge-cli resume-from-json RESUME.json -o TEMPLATE.vft "
-                           "--profession NAME [--library LIB]\n";
+const char* const kUsage =
+    "usage:\n"
+    "  vitaforge-cli library professions LIB\n"
+    "  vitaforge-cli library sections LIB PROFESSION\n"
+    "  vitaforge-cli library items LIB PROFESSION SECTION\n"
+    "  vitaforge-cli library references|degrees|schools LIB\n"
+    "  vitaforge-cli library titles LIB\n"
+    "  vitaforge-cli export TEMPLATE -o OUT [--format rtf|pdf|odt|docx|txt|json] "
+    "[--library LIB]\n"
+    "  vitaforge-cli import SOURCE [--library LIB]\n"
+    "  vitaforge-cli resume-from-json RESUME.json -o TEMPLATE.vft "
+    "--profession NAME [--library LIB]\n";
 
 // Standard error carries the program's own messages, which scripts read;
 // Qt's notes about the environment (a missing runtime folder, say) would mix

@@ -1,6 +1,6 @@
 // The editor view's output commands: save the résumé as RTF, print it, show
-// its print preview, and export it as PDF, OpenDocument, plain text or JSON
-// Resume.
+// its print preview, and export it as PDF, OpenDocument, Word, plain text
+// or JSON Resume.
 
 #include "document/VitaforgeDoc.h"
 #include "editor/PreviewPage.h"
@@ -39,6 +39,8 @@ CExportDialog ExportDialogFor(EResumeFormat format)
         return {EText::ExportTextTitle, EText::TextFilter, u"txt"};
     case EResumeFormat::Json:
         return {EText::ExportJsonResumeTitle, EText::JsonResumeFilter, u"json"};
+    case EResumeFormat::Docx:
+        return {EText::ExportDocxTitle, EText::DocxFilter, u"docx"};
     case EResumeFormat::Rtf:
         break;
     }

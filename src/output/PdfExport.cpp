@@ -1,23 +1,15 @@
 #include "output/PdfExport.h"
 
+#include "output/ResumePageLayout.h"
 #include "output/ResumePagePainter.h"
 #include "platform/SaveFile.h"
 #include "product/Strings.h"
 
 #include <QBuffer>
-#include <QLocale>
-#include <QPageSize>
 #include <QPdfWriter>
 
 namespace
 {
-QPageSize LocalPaper()
-{
-    return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
-                         ? QPageSize::Letter
-                         : QPageSize::A4);
-}
-
 // The PDF's bytes; empty when nothing could be painted.
 QByteArray PaintPdf(const QTextDocument& doc)
 {
@@ -27,7 +19,7 @@ QByteArray PaintPdf(const QTextDocument& doc)
         QPdfWriter writer(&buffer);
         writer.setTitle(LoadText(EText::PrintDocumentName));
         writer.setCreator(LoadString(IDS_APP_TITLE));
-        writer.setPageLayout(QPageLayout(LocalPaper(), QPageLayout::Portrait, QMarginsF()));
+        writer.setPageLayout(QPageLayout(LocalResumePaper(), QPageLayout::Portrait, QMarginsF()));
         if (PaintResumePages(doc, writer) == 0)
             return QByteArray();
     }

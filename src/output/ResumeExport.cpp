@@ -1,5 +1,6 @@
 #include "output/ResumeExport.h"
 
+#include "output/DocxExport.h"
 #include "output/PdfExport.h"
 #include "platform/SaveFile.h"
 #include "richtext/RtfWriter.h"
@@ -47,6 +48,8 @@ std::optional<EResumeFormat> ResumeFormatForName(const QString& strName)
         return EResumeFormat::Odt;
     if (strLower == u"txt")
         return EResumeFormat::Text;
+    if (strLower == u"docx")
+        return EResumeFormat::Docx;
     if (strLower == u"json")
         return EResumeFormat::Json;
     return std::nullopt;
@@ -88,6 +91,8 @@ bool ExportResume(const QTextDocument& resume, const QString& strPath, EResumeFo
         return SaveOpenDocument(resume, strPath);
     case EResumeFormat::Text:
         return SaveText(resume, strPath);
+    case EResumeFormat::Docx:
+        return ExportDocx(resume, strPath);
     case EResumeFormat::Json:
         break;
     }

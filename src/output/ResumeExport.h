@@ -11,13 +11,14 @@ enum class EResumeFormat
     Pdf,
     Odt,
     Text,
+    Docx,
     // JSON Resume is written from the résumé's parts, not from composed text
     // (see SaveJsonResume); ExportResume refuses it.
     Json,
 };
 
-// The format named by "rtf", "pdf", "odt", "txt" or "json" (any case); nullopt for
-// anything else.
+// The format named by "rtf", "pdf", "odt", "txt", "docx" or "json" (any case);
+// nullopt for anything else.
 std::optional<EResumeFormat> ResumeFormatForName(const QString& strName);
 // The format of a file name's extension; nullopt for an unknown one.
 std::optional<EResumeFormat> ResumeFormatForPath(const QString& strPath);

@@ -1,5 +1,7 @@
 #include "output/ResumePageLayout.h"
 
+#include <QLocale>
+
 namespace
 {
 // Whole inches in nPixels at nDpi, in twips; none on a device without a
@@ -40,4 +42,11 @@ QRectF ResumeTextArea(int nHorzRes, int nVertRes, int nDpiX, int nDpiY)
     if (!print.isEmpty())
         return TwipsToPixels(print, nDpiX, nDpiY);
     return QRectF(0, 0, qMax(nHorzRes, 0), qMax(nVertRes, 0));
+}
+
+QPageSize LocalResumePaper()
+{
+    return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+                         ? QPageSize::Letter
+                         : QPageSize::A4);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPageSize>
 #include <QRectF>
 
 // Where the résumé's text goes on a printed page. Rectangles in twips (1/1440
@@ -7,6 +8,10 @@
 // device is described by its printable area in pixels and its pixels per inch.
 
 inline constexpr int kTwipsPerInch = 1440;
+
+// The paper of the résumé's files (PDF, Word): Letter where the system
+// measures in US units, A4 elsewhere.
+QPageSize LocalResumePaper();
 
 // The page: the printable area cut down to whole inches, at the origin.
 QRectF ResumePageRect(int nHorzRes, int nVertRes, int nDpiX, int nDpiY);

@@ -659,6 +659,12 @@ QString LoadText(EText text)
         return u"Phone: %1"_s;
     case EText::JsonResumeNoProfession:
         return u"The professions library has no profession named \"%1\"."_s;
+    case EText::MenuExportDocx:
+        return u"Export as Word Document..."_s;
+    case EText::ExportDocxTitle:
+        return u"Export as Word Document"_s;
+    case EText::DocxFilter:
+        return u"Word Document (*.docx)"_s;
     }
     return QString();
 }

@@ -265,6 +265,9 @@ enum class EText
     JsonResumeNotImported,  // what of %1 had no place in the résumé: %2, one a line
     JsonResumePhoneItem,    // "Phone: %1": a number kept as a Personal item
     JsonResumeNoProfession, // the library has no profession named %1
+    MenuExportDocx,         // "Export as Word Document..."
+    ExportDocxTitle,        // "Export as Word Document"
+    DocxFilter,             // "Word Document (*.docx)"
 };
 
 QString LoadText(EText text);

@@ -2,6 +2,7 @@
 #include "output/ResumeComposer.h"
 #include "output/ResumeExport.h"
 #include "product/Strings.h"
+#include "professions/word/DocxText.h"
 #include "richtext/RtfReader.h"
 
 #include <QCoreApplication>
@@ -80,6 +81,9 @@ void TestCliExport::exports_data()
     QTest::newRow("rtf by extension") << u"a.rtf"_s << QStringList() << QByteArray("{\\rtf1");
     QTest::newRow("pdf by extension") << u"a.PDF"_s << QStringList() << QByteArray("%PDF");
     QTest::newRow("odt by extension") << u"a.odt"_s << QStringList() << QByteArray("PK");
+    QTest::newRow("docx by extension") << u"a.docx"_s << QStringList() << QByteArray("PK");
+    QTest::newRow("docx by option")
+        << u"a.out"_s << QStringList{u"--format"_s, u"DOCX"_s} << QByteArray("PK");
     QTest::newRow("txt by option")
         << u"a.out"_s << QStringList{u"--format"_s, u"txt"_s} << QByteArray("ANN LEE\n");
     QTest::newRow("option wins over extension")
@@ -131,7 +135,10 @@ void TestCliExport::failures_data()
     QTest::newRow("no template") << with({u"-o"_s, out}) << 2 << QString();
     QTest::newRow("unknown extension") << with({tmpl, u"-o"_s, u"DOC"_s}) << 2 << QString();
     QTest::newRow("unknown format")
-        << with({tmpl, u"-o"_s, out, u"--format"_s, u"docx"_s}) << 2 << QString();
+        << with({tmpl, u"-o"_s, out, u"--format"_s, u"doc"_s}) << 2 << QString();
+    QTest::newRow("docx cannot be written")
+        << with({tmpl, u"-o"_s, u"/nonexistent/folder/a.docx"_s}) << 1
+        << LoadString(IDS_RESUME_WRITE_ERROR);
     QTest::newRow("two templates") << with({tmpl, tmpl, u"-o"_s, out}) << 2 << QString();
     QTest::newRow("option without value")
         << QStringList{tmpl, u"-o"_s, out, u"--library"_s} << 2 << QString();
@@ -181,7 +188,7 @@ void TestCliExport::libraryFromSettings()
 
 // Braces, backslashes, right-to-left, Cyrillic, Greek and characters outside
 // the BMP in every field, long texts and many duties: the text file holds the
-// composed text, and the RTF file reads back to the same text.
+// composed text, and the RTF and Word files read back to the same text.
 void TestCliExport::hardTemplateSurvivesEveryFormat()
 {
     const QString strHard = u"{a}\\b\\\\ \\par }{ שלום עולם Жанна Ελένη 😀𝄞 \t"_s;
@@ -203,7 +210,8 @@ void TestCliExport::hardTemplateSurvivesEveryFormat()
     QVERIFY(!strTemplate.isEmpty());
     const QString small = FixturePath(u"library-small.xml"_s);
     QString strError;
-    for (const QString& strName : {u"hard.txt"_s, u"hard.rtf"_s, u"hard.pdf"_s, u"hard.odt"_s})
+    for (const QString& strName :
+         {u"hard.txt"_s, u"hard.rtf"_s, u"hard.pdf"_s, u"hard.odt"_s, u"hard.docx"_s})
     {
         QCOMPARE(
             Run({strTemplate, u"-o"_s, m_fixture.Path(strName), u"--library"_s, small}, strError),
@@ -221,6 +229,10 @@ void TestCliExport::hardTemplateSurvivesEveryFormat()
     QTextDocument fromRtf;
     QVERIFY(ReadRtf(ReadFileBytes(m_fixture.Path(u"hard.rtf"_s)), fromRtf));
     QCOMPARE(fromRtf.toPlainText(), composer.Document().toPlainText());
+
+    QStringList fromDocx;
+    QVERIFY(ReadDocxParagraphs(ReadFileBytes(m_fixture.Path(u"hard.docx"_s)), fromDocx));
+    QCOMPARE(fromDocx.join(u'\n'), composer.Document().toPlainText());
 }
 
 QTEST_MAIN(TestCliExport)

@@ -179,16 +179,17 @@ void TestMainFrame::outputCommandsWriteTheResume()
     for (const QAction* pAction : frame->menuBar()->actions().at(0)->menu()->actions())
         if (!pAction->isSeparator() && pAction->text().contains(u"..."_s))
             items.append(pAction->text());
-    QCOMPARE(items.mid(3, 7),
+    QCOMPARE(items.mid(3, 8),
              (QStringList{u"Save &Resume..."_s, u"Export as PDF..."_s,
-                          u"Export as OpenDocument Text..."_s, u"Export as Plain Text..."_s,
-                          u"Export as JSON Resume..."_s, u"&Print...\tCtrl+P"_s,
-                          u"Print Preview..."_s}));
+                          u"Export as OpenDocument Text..."_s, u"Export as Word Document..."_s,
+                          u"Export as Plain Text..."_s, u"Export as JSON Resume..."_s,
+                          u"&Print...\tCtrl+P"_s, u"Print Preview..."_s}));
 
     const std::pair<QAction*, QString> writers[] = {
         {frame->Command(ID_FILE_SAVE_RESUME), u"r.rtf"_s},
         {frame->findChild<QAction*>(u"exportPdfCommand"_s), u"r.pdf"_s},
         {frame->findChild<QAction*>(u"exportOdtCommand"_s), u"r.odt"_s},
+        {frame->findChild<QAction*>(u"exportDocxCommand"_s), u"r.docx"_s},
         {frame->findChild<QAction*>(u"exportTextCommand"_s), u"r.txt"_s},
         {frame->findChild<QAction*>(u"exportJsonResumeCommand"_s), u"r.json"_s},
     };

@@ -3,6 +3,7 @@
 #include "TestFiles.h"
 #include "output/ResumeExport.h"
 #include "output/ResumeFileName.h"
+#include "professions/word/DocxText.h"
 #include "richtext/RtfReader.h"
 
 #include <QDir>
@@ -40,7 +41,9 @@ void TestResumeExport::formatNames_data()
     QTest::newRow("upper case") << u"B.PDF"_s << int(EResumeFormat::Pdf);
     QTest::newRow("odt") << u"x.y.odt"_s << int(EResumeFormat::Odt);
     QTest::newRow("txt") << u"c.txt"_s << int(EResumeFormat::Text);
-    QTest::newRow("docx") << u"c.docx"_s << -1;
+    QTest::newRow("docx") << u"c.docx"_s << int(EResumeFormat::Docx);
+    QTest::newRow("docx in capitals") << u"/a/C.DocX"_s << int(EResumeFormat::Docx);
+    QTest::newRow("doc") << u"c.doc"_s << -1;
     QTest::newRow("no extension") << u"resume"_s << -1;
     QTest::newRow("dot folder") << u"my.rtf/resume"_s << -1;
 }
@@ -108,6 +111,7 @@ void TestResumeExport::everyFormatWritesItsFile_data()
     QTest::newRow("rtf") << int(EResumeFormat::Rtf) << u"r.rtf"_s << QByteArray("{\\rtf1");
     QTest::newRow("pdf") << int(EResumeFormat::Pdf) << u"r.pdf"_s << QByteArray("%PDF-");
     QTest::newRow("odt") << int(EResumeFormat::Odt) << u"r.odt"_s << QByteArray("PK\x03\x04", 4);
+    QTest::newRow("docx") << int(EResumeFormat::Docx) << u"r.docx"_s << QByteArray("PK\x03\x04", 4);
     QTest::newRow("txt") << int(EResumeFormat::Text) << u"r.txt"_s
                          << QByteArray(
                                 "NAME {\\} \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xf0\x9f\x98\x80\n");
@@ -132,6 +136,12 @@ void TestResumeExport::everyFormatWritesItsFile()
     }
     if (EResumeFormat(format) == EResumeFormat::Odt)
         QVERIFY(bytes.contains("application/vnd.oasis.opendocument.text"));
+    if (EResumeFormat(format) == EResumeFormat::Docx)
+    {
+        QStringList paragraphs;
+        QVERIFY(ReadDocxParagraphs(bytes, paragraphs));
+        QCOMPARE(paragraphs.join(u'\n'), doc.toPlainText());
+    }
 }
 
 void TestResumeExport::failedWriteLeavesOldFile_data()
@@ -141,6 +151,7 @@ void TestResumeExport::failedWriteLeavesOldFile_data()
     QTest::newRow("pdf") << int(EResumeFormat::Pdf);
     QTest::newRow("odt") << int(EResumeFormat::Odt);
     QTest::newRow("txt") << int(EResumeFormat::Text);
+    QTest::newRow("docx") << int(EResumeFormat::Docx);
 }
 
 // Letters in a fixed random order, so that no format compresses them small.
