@@ -2,6 +2,7 @@
 
 #include "document/DocumentLifecycle.h"
 #include "interchange/JsonResumeReader.h"
+#include "product/Settings.h"
 #include "product/Strings.h"
 #include "product/UserInterface.h"
 
@@ -17,6 +18,7 @@ void NewFromJsonResume(CDocumentLifecycle& lifecycle)
     request.strTitle = LoadText(EText::NewFromJsonResumeTitle);
     request.strFilter = LoadText(EText::JsonResumeFilter);
     request.strDefaultExt = u"json"_s;
+    request.strInitialPath = CSettings::Instance().GetResumeFolder();
     QString strPath;
     if (!UserInterface().GetOpenFileName(request, strPath))
         return;

@@ -431,17 +431,25 @@ template <typename Pred> const QChar* CXmlParser::FindFirst(const QChar* p, Pred
 }
 
 // The first c at or after p that no escape character stands before, or the
-// end of the text. The spans searched are short (a text, a value), so a plain
-// loop beats calling out to a general search.
+// end of the text. Texts are long and escapes rare, so a vectorised search for
+// c comes first, and only an escape character before it calls for the careful
+// walk.
 const QChar* CXmlParser::FindUnescaped(const QChar* p, QChar c) const
 {
+    const QStringView rest(p, m_end);
+    const qsizetype nFound = rest.indexOf(c);
+    const QChar* found = nFound < 0 ? m_end : p + nFound;
+    if (m_opt.chEscape == 0)
+        return found;
     const QChar escape(m_opt.chEscape);
-    const bool bEscapes = m_opt.chEscape != 0;
-    while (p < m_end)
+    const qsizetype nEscape = QStringView(p, found).indexOf(escape);
+    if (nEscape < 0)
+        return found;
+    for (p += nEscape; p < m_end;)
     {
         if (*p == c)
             return p;
-        if (bEscapes && *p == escape)
+        if (*p == escape)
             p += (m_end - p > 1) ? 2 : 1;
         else
             ++p;

@@ -42,24 +42,18 @@ void RemoveCarriageReturns(QString& text)
 
 // Moves the units of source before its first zero unit to dest, without
 // their carriage returns, and gives the number moved. dest may be source or
-// lie before it. Files are large, so the runs between carriage returns are
-// found and moved whole.
+// lie before it. One pass without branches, as files are large.
 qsizetype KeepTextBeforeZero(QChar* dest, const QChar* source, qsizetype nUnits)
 {
-    const QStringView all(source, nUnits);
-    const qsizetype nZero = all.indexOf(QChar(0));
-    const qsizetype nEnd = nZero < 0 ? nUnits : nZero;
-    qsizetype nKept = 0;
-    for (qsizetype from = 0; from < nEnd;)
+    const qsizetype nZero = QStringView(source, nUnits).indexOf(QChar(0));
+    const QChar* end = source + (nZero < 0 ? nUnits : nZero);
+    QChar* out = dest;
+    for (const QChar* in = source; in < end; ++in)
     {
-        const qsizetype nReturn = all.first(nEnd).indexOf(u'\r', from);
-        const qsizetype runEnd = nReturn < 0 ? nEnd : nReturn;
-        if (dest + nKept != source + from)
-            std::memmove(dest + nKept, source + from, size_t(runEnd - from) * sizeof(QChar));
-        nKept += runEnd - from;
-        from = runEnd + 1;
+        *out = *in;
+        out += *in != u'\r';
     }
-    return nKept;
+    return out - dest;
 }
 
 bool IsUnicodeMark(QByteArrayView bytes, bool& bBigEndian)
