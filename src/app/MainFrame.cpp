@@ -281,7 +281,9 @@ void CMainFrame::CreateLooks()
         pAction->setObjectName(u"command%1"_s.arg(nLook));
         pAction->setCheckable(true);
         m_commands.insert(nLook, pAction);
-        connect(pAction, &QAction::triggered, this, [this, nLook] { ChooseLook(nLook); });
+        // A copy, as clang before version 16 cannot capture a structured binding.
+        const int nChosen = nLook;
+        connect(pAction, &QAction::triggered, this, [this, nChosen] { ChooseLook(nChosen); });
     }
     ChooseLook(ApplicationLook::StoredLook());
 }
