@@ -1,3 +1,4 @@
+#include "CliRun.h"
 #include "DocumentFixture.h"
 #include "output/ResumeComposer.h"
 #include "output/ResumeExport.h"
@@ -60,17 +61,7 @@ void TestCliExport::initTestCase()
 
 int TestCliExport::Run(const QStringList& args, QString& strError)
 {
-    QProcess cli;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"XDG_CONFIG_HOME"_s, m_fixture.m_env.SettingsFolder());
-    environment.insert(u"HOME"_s, m_fixture.m_env.Root());
-    cli.setProcessEnvironment(environment);
-    cli.start(QCoreApplication::applicationDirPath() + u"/vitaforge-cli"_s,
-              QStringList{u"export"_s} + args);
-    if (!cli.waitForFinished(60000))
-        return -1;
-    strError = QString::fromUtf8(cli.readAllStandardError()).trimmed();
-    return cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
+    return RunCli(m_fixture.m_env, QStringList{u"export"_s} + args, strError);
 }
 
 void TestCliExport::exports_data()

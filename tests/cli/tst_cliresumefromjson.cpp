@@ -1,3 +1,4 @@
+#include "CliRun.h"
 #include "DocumentFixture.h"
 #include "interchange/JsonResumeReader.h"
 #include "product/Strings.h"
@@ -39,16 +40,7 @@ void TestCliResumeFromJson::initTestCase()
 
 int TestCliResumeFromJson::Run(const QStringList& args, QString& strError)
 {
-    QProcess cli;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"XDG_CONFIG_HOME"_s, m_fixture.m_env.SettingsFolder());
-    environment.insert(u"HOME"_s, m_fixture.m_env.Root());
-    cli.setProcessEnvironment(environment);
-    cli.start(QCoreApplication::applicationDirPath() + u"/vitaforge-cli"_s, args);
-    if (!cli.waitForFinished(60000))
-        return -1;
-    strError = QString::fromUtf8(cli.readAllStandardError()).trimmed();
-    return cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
+    return RunCli(m_fixture.m_env, args, strError);
 }
 
 QString TestCliResumeFromJson::Write(const QString& strName, const QByteArray& bytes)

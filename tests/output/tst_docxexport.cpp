@@ -97,18 +97,6 @@ QStringList BulletLists(const QByteArray& numbering)
     return xml.hasError() ? QStringList{u"error: "_s + xml.errorString()} : lists;
 }
 
-QString EscapeMarkup(const QString& strText)
-{
-    QString strOut;
-    for (const QChar ch : strText)
-    {
-        if (ch == u'\\' || ch == u'*' || ch == u'/' || ch == u'_' || ch == u'[')
-            strOut += u'\\';
-        strOut += ch;
-    }
-    return strOut;
-}
-
 // One paragraph of word/document.xml as it is read.
 struct CParagraph
 {

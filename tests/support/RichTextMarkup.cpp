@@ -72,18 +72,6 @@ void InsertStyledText(QTextCursor& cursor, QStringView text)
     cursor.insertText(strRun, format);
 }
 
-QString EscapeMarkup(const QString& strText)
-{
-    QString strOut;
-    for (const QChar ch : strText)
-    {
-        if (ch == u'\\' || ch == u'*' || ch == u'/' || ch == u'_' || ch == u'[')
-            strOut += u'\\';
-        strOut += ch;
-    }
-    return strOut;
-}
-
 QString DescribeBlockFormat(const QTextBlock& block)
 {
     const QTextBlockFormat format = block.blockFormat();
@@ -138,6 +126,18 @@ QString DescribeBlockText(const QTextBlock& block)
     return strLine;
 }
 } // namespace
+
+QString EscapeMarkup(const QString& strText)
+{
+    QString strOut;
+    for (const QChar ch : strText)
+    {
+        if (ch == u'\\' || ch == u'*' || ch == u'/' || ch == u'_' || ch == u'[')
+            strOut += u'\\';
+        strOut += ch;
+    }
+    return strOut;
+}
 
 void BuildFromMarkup(QTextDocument& doc, QStringView markup)
 {

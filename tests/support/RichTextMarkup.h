@@ -24,6 +24,8 @@
 void BuildFromMarkup(QTextDocument& doc, QStringView markup);
 
 QString DescribeDocument(const QTextDocument& doc);
+// Text as the notation states it: \ * / _ and [ escaped.
+QString EscapeMarkup(const QString& strText);
 
 // The blocks' text joined by line feeds. Unlike QTextDocument::toPlainText it
 // leaves line separators and no-break spaces as they are.
