@@ -1,10 +1,9 @@
 #include "document/VitaforgeDoc.h"
 
+#include "document/TemplateContent.h"
 #include "document/TemplateText.h"
 #include "document/VitaforgePageQuery.h"
-#include "document/XmlVitaforgeDocReader.h"
 #include "document/XmlVitaforgeDocWriter.h"
-#include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
 #include "product/LibraryMessages.h"
 #include "product/Settings.h"
@@ -35,41 +34,6 @@ std::unique_ptr<CXmlProfessionsReader> OpenLibrary()
         return pLibrary;
     ShowLibraryFault(pLibrary->GetFault(), strPath);
     return nullptr;
-}
-
-// Everything a template holds, read into temporaries first so that a failure
-// anywhere leaves the open résumé as it was.
-struct CTemplateContent
-{
-    QString strProfession;
-    CContactInfo contact;
-    CListSectionMap listSections;
-    CExperienceSection experience;
-    CEducationSection education;
-};
-
-bool ReadTemplate(const QString& strPath, CTemplateContent& content)
-{
-    QByteArray bytes;
-    if (ReadRegularFile(strPath, bytes) != EReadFileResult::Read || bytes.isEmpty())
-        return false;
-
-    CXmlVitaforgeDocReader reader;
-    if (!reader.Parse(TemplateTextFromBytes(bytes)) ||
-        !reader.ReadProfession(content.strProfession) || !reader.ReadContactInfo(content.contact) ||
-        !reader.ReadListSections(content.listSections) ||
-        !reader.ReadExperience(content.experience.Title, content.experience.Items) ||
-        !reader.ReadEducation(content.education.Title, content.education.Items))
-        return false;
-
-    // A job without a profession of its own was done in the résumé's.
-    for (CExperienceItem& job : content.experience.Items)
-    {
-        job.Profession = job.Profession.trimmed();
-        if (job.Profession.isEmpty())
-            job.Profession = content.strProfession;
-    }
-    return true;
 }
 } // namespace
 
@@ -130,7 +94,7 @@ void CVitaforgeDoc::Start(QString strProfession, CSuggestionMap suggestions, CRe
 bool CVitaforgeDoc::OpenDocument(const QString& strPath)
 {
     CTemplateContent content;
-    if (!ReadTemplate(strPath, content))
+    if (!ReadTemplateFile(strPath, content))
         return ShowError(IDS_TEMPLATE_READ_ERROR);
     CSuggestionMap suggestions;
     if (!ReadSuggestions(content.strProfession, suggestions))

@@ -13,8 +13,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <algorithm>
-#include <ranges>
 
 namespace
 {
@@ -46,13 +44,19 @@ QListWidgetItem* TakeItem(QListWidget* pList, int nIndex)
 // item that is not greater, so that equal items stay in the order they came.
 int SortedIndexFor(const QListWidget* pList, const QString& strText)
 {
-    const auto rows = std::views::iota(0, pList->count());
-    const auto it = std::ranges::upper_bound(
-        rows, strText,
-        [](const QString& strLeft, const QString& strRight)
-        { return QString::compare(strLeft, strRight, Qt::CaseInsensitive) < 0; },
-        [pList](int nRow) { return pList->item(nRow)->text(); });
-    return it == rows.end() ? pList->count() : *it;
+    // A binary search by hand: clang 14 cannot use libstdc++ 12's ranges
+    // over std::views::iota, and the fuzz build uses that clang.
+    int nLow = 0;
+    int nHigh = pList->count();
+    while (nLow < nHigh)
+    {
+        const int nMiddle = nLow + (nHigh - nLow) / 2;
+        if (QString::compare(strText, pList->item(nMiddle)->text(), Qt::CaseInsensitive) < 0)
+            nHigh = nMiddle;
+        else
+            nLow = nMiddle + 1;
+    }
+    return nLow;
 }
 } // namespace
 

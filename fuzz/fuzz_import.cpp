@@ -1,0 +1,29 @@
+// Feeds arbitrary bytes to the import reader that File > Import chooses for
+// the extension FUZZ_IMPORT_EXTENSION (txt, ini, rtf, docx), as a file of that
+// name reaches it, and asks it every query the import asks.
+
+#include "FuzzSupport.h"
+#include "professions/import/ImportReaders.h"
+
+#include <QGuiApplication>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // Rich text is read into a QTextDocument, which needs the GUI's fonts.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString strExtension = QStringLiteral(FUZZ_IMPORT_EXTENSION);
+    const QString strPath = FuzzScratchPath(QStringLiteral("Nurse.") + strExtension);
+    if (!WriteFuzzInput(strPath, data, size))
+        return 0;
+    EImportReaderLack lack = EImportReaderLack::None;
+    const auto pReader = CreateProfessionsReader(strExtension, strPath, lack);
+    if (pReader)
+        WalkProfessionsReader(*pReader);
+    return 0;
+}
