@@ -31,6 +31,8 @@ public:
     static constexpr std::size_t kAlignment = alignof(void*);
 
     bool IsEmpty() const { return m_pBlocks == nullptr; }
+    // The bytes of every block taken from the heap so far.
+    std::size_t AllocatedBytes() const { return m_nAllocated; }
 
 private:
     struct Block;

@@ -41,6 +41,7 @@ enum EXmlParseError
     XmlErrorEndTagMismatch = 3,     // an end tag names another element
     XmlErrorAttribute = 4,          // an attribute without a space or '=' anywhere after it
     XmlErrorTooDeep = 5,            // elements nested deeper than the parser allows
+    XmlErrorTooLarge = 6,           // a tree that would take more memory than the text may ask for
 };
 
 extern CXmlParseOptions g_xmlParseDefaults;

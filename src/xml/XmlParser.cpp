@@ -20,6 +20,19 @@ namespace
 // library or template comes near it: they nest five levels.
 constexpr int kMaxNestingDepth = 10000;
 
+// The tree of a parse may take this many bytes per character of the text, and
+// at least kMinTreeBudget. Real files stay well below: the shipped library's
+// tree takes 3.2 bytes a character. A file of tiny elements, nested or not,
+// would take 80 bytes or more for every seven characters, so a file of
+// hundreds of megabytes could ask for gigabytes; it is refused instead.
+constexpr std::size_t kTreeBytesPerChar = 5;
+constexpr std::size_t kMinTreeBudget = 4 * 1024 * 1024;
+// What a node's lists cost on the heap beside the arena: the lists with the
+// allocator's header and each vector's first buffer; then a slot for each
+// child or attribute, twice over as a vector grows by doubling.
+constexpr std::size_t kListsHeapBytes = 112;
+constexpr std::size_t kSlotHeapBytes = 2 * sizeof(void*);
+
 bool IsBlank(QChar c)
 {
     return c == u' ' || c == u'\r' || c == u'\n';
@@ -41,7 +54,8 @@ class CXmlParser
 public:
     CXmlParser(QStringView text, CXmlParseOptions& options)
         : m_begin(text.data()), m_end(text.data() + text.size()), m_opt(options),
-          m_pArena(std::make_unique<CXmlArena>())
+          m_pArena(std::make_unique<CXmlArena>()),
+          m_nTreeBudget(std::max(kMinTreeBudget, kTreeBytesPerChar * std::size_t(text.size())))
     {
         MarkSpecialCharacters();
     }
@@ -100,6 +114,8 @@ private:
         return u < m_special.size() ? m_special[u] : m_bNonAsciiSpecial;
     }
     template <typename T, typename... Args> std::unique_ptr<T> Make(bool bInArena, Args&&... args);
+    bool ChargeLink(const CXmlNode& parent, bool bInArena, std::size_t nObjectBytes,
+                    const QChar* p);
     void Fail(int nCode, const QChar* p, const QString& strMessage)
     {
         m_opt.SetError(nCode, p - m_begin, strMessage);
@@ -112,6 +128,10 @@ private:
     // takes it over when the parse ends.
     std::unique_ptr<CXmlArena> m_pArena;
     CXmlNode* m_pRoot = nullptr;
+    // The bytes the tree may take, and what it takes on the heap beside the
+    // arena so far.
+    const std::size_t m_nTreeBudget;
+    std::size_t m_nHeapBytes = 0;
     // Element and attribute names repeat throughout a file; each distinct one
     // is made once, and every node with that name shares its string. The keys
     // look into the strings they map to. Hashing every name costs more than
@@ -160,6 +180,21 @@ std::unique_ptr<T> CXmlParser::Make(bool bInArena, Args&&... args)
     return p;
 }
 
+// Counts what linking one more child or attribute of nObjectBytes to parent
+// costs (the arena counts its own); false, with the error recorded, once the
+// tree would take more than its budget.
+bool CXmlParser::ChargeLink(const CXmlNode& parent, bool bInArena, std::size_t nObjectBytes,
+                            const QChar* p)
+{
+    m_nHeapBytes += (parent.m_pLists ? 0 : kListsHeapBytes) + kSlotHeapBytes +
+                    (bInArena ? 0 : nObjectBytes + kSlotHeapBytes);
+    if (m_pArena->AllocatedBytes() + m_nHeapBytes <= m_nTreeBudget)
+        return true;
+    Fail(XmlErrorTooLarge, p,
+         u"The document holds too many elements and attributes for its size to be read."_s);
+    return false;
+}
+
 // Reads the root element and its content. Nesting is followed with an explicit
 // stack of open elements, so the depth of the input never decides the depth of
 // the call stack. A child that fails makes every element around it fail; an
@@ -191,6 +226,8 @@ const QChar* CXmlParser::Load(CXmlNode& root)
         else
         {
             CXmlNode& parent = *open.back().pNode;
+            if (!ChargeLink(parent, true, sizeof(CXmlNode), tag))
+                return nullptr;
             auto child = Make<CXmlNode>(true);
             child->m_pParent = &parent;
             const Start childStart = ReadStart(*child, tag, open.size() + 1);
@@ -322,6 +359,8 @@ const QChar* CXmlParser::ReadOpeningConstructs(CXmlNode& node, const QChar* p, b
             p = close + section.close.size();
             if (CXmlNode* parent = node.m_pParent)
             {
+                if (!ChargeLink(*parent, &node != m_pRoot, sizeof(CXmlNode), p))
+                    return nullptr;
                 parent->AppendChild(Make<CXmlNode>(&node != m_pRoot, Intern(section.name),
                                                    QString(body, close - body), section.kind));
                 attached = true;
@@ -350,6 +389,8 @@ const QChar* CXmlParser::ReadAttributes(CXmlNode& node, const QChar* p)
             Fail(XmlErrorAttribute, p, u"<%1> attribute has error "_s.arg(node.m_strName));
             return nullptr;
         }
+        if (!ChargeLink(node, &node != m_pRoot, sizeof(CXmlAttribute), p))
+            return nullptr;
         CXmlAttribute* attr = node.AppendAttr(
             Make<CXmlAttribute>(&node != m_pRoot, Intern(QStringView(p, nameEnd)), QString()));
         p = SkipBlanks(nameEnd);

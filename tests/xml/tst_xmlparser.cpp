@@ -20,6 +20,8 @@ private slots:
     void keepsFirstError();
     void reloadKeepsNameAndTextUntilReplaced();
     void boundsNestingDepth();
+    void boundsTreeMemory_data();
+    void boundsTreeMemory();
     void survivesEveryTruncation();
 };
 
@@ -227,6 +229,36 @@ void TestXmlParser::boundsNestingDepth()
     CXmlParseOptions deepOptions;
     QVERIFY(!root.Load(u"<a>"_s.repeated(1000000), deepOptions));
     QCOMPARE(deepOptions.nErrorCode, int(XmlErrorTooDeep));
+}
+
+// A tree may take five bytes for each character of the text (at least 4 MB):
+// tiny elements, nested or side by side, and tiny attributes are refused once
+// they would need more, while texts of the same size with real content load.
+void TestXmlParser::boundsTreeMemory_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bLoads");
+    const QString block = u"<a>"_s.repeated(5000) + u"</a>"_s.repeated(5000);
+    QTest::newRow("blocks nested 5,000 deep")
+        << u"<r>"_s + block.repeated(100) + u"</r>"_s << false;
+    QTest::newRow("empty elements") << u"<r>"_s + u"<a/>"_s.repeated(1000000) + u"</r>"_s << false;
+    QTest::newRow("attributes") << u"<r a=\"\""_s + u" b=\"\""_s.repeated(700000) + u"/>"_s
+                                << false;
+    QTest::newRow("items of a library")
+        << u"<r>"_s + u"<item>Cares for patients on the ward</item>"_s.repeated(100000) + u"</r>"_s
+        << true;
+    QTest::newRow("small file of tiny elements")
+        << u"<r>"_s + u"<a/>"_s.repeated(20000) + u"</r>"_s << true;
+}
+
+void TestXmlParser::boundsTreeMemory()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, bLoads);
+    CXmlParseOptions options;
+    CXmlNode root;
+    QCOMPARE(root.Load(text, options) != nullptr, bLoads);
+    QCOMPARE(options.nErrorCode, bLoads ? 0 : int(XmlErrorTooLarge));
 }
 
 // Every prefix of a document that uses each construct parses or fails without
