@@ -10,6 +10,7 @@
 #include "platform/ProfileStore.h"
 #include "platform/ProfileValues.h"
 #include "product/Settings.h"
+#include "product/UserLibrary.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -56,8 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                QFileDevice::FileModificationTime);
 
     CSettings& settings = CSettings::Instance();
-    ResolveProgramPath(settings.GetProgramFolder(),
-                       ReadProfileString(QStringLiteral("DatabaseName"), QStringLiteral("x")));
+    // As an installed program's first run places the library it names.
+    const QString strStored = ReadProfileString(QStringLiteral("DatabaseName"), QString());
+    ResolveProgramPath(
+        settings.GetDataFolder(),
+        UserLibraryName({strStored, QStringLiteral("Database.xml"), settings.GetDataFolder(),
+                         FuzzScratchPath(QStringLiteral("data")), false}));
     // A small library, so that each input costs the settings, not a parse of
     // the shipped library.
     settings.LoadWithLibrary(QStringLiteral(FUZZ_FIXTURES "/library-small.xml"));

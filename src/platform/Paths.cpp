@@ -1,7 +1,10 @@
 #include "platform/Paths.h"
 
+#include "platform/ProfileNames.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -10,6 +13,19 @@ QString ProgramFolder()
     if (!QCoreApplication::instance())
         return {};
     return QCoreApplication::applicationDirPath();
+}
+
+QString ShippedDataFolder(const QString& strProgramFolder)
+{
+    const QString strInstalled =
+        QDir::cleanPath(strProgramFolder + QStringLiteral("/../share/vitaforge"));
+    return QFileInfo(strInstalled).isDir() ? strInstalled : strProgramFolder;
+}
+
+QString UserDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' +
+           Profile::kOrganization.toString() + u'/' + Profile::kApplication.toString();
 }
 
 QString ResolveProgramPath(const QString& strProgramFolder, const QString& strValue)

@@ -7,6 +7,17 @@
 // when no QCoreApplication exists.
 QString ProgramFolder();
 
+// The folder of the data files the program ships (the professions library,
+// the help texts): <strProgramFolder>/../share/vitaforge when that folder
+// exists, as in an installed program (/usr/bin and /usr/share/vitaforge);
+// otherwise the program folder itself, as in a build or a copied program.
+QString ShippedDataFolder(const QString& strProgramFolder);
+
+// The user's own data folder for Vitaforge (under the generic data location,
+// ~/.local/share/Kavello/Vitaforge), the same for the program and the command
+// line tool; where an installed program keeps the library the user edits.
+QString UserDataFolder();
+
 // A file setting such as the library's name: an absolute value is used as it
 // is; anything else (a bare name, a relative path, an empty value) is taken
 // from the program folder, so the result is the folder, '/' and the value.

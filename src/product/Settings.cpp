@@ -5,10 +5,12 @@
 #include "product/LibraryMessages.h"
 #include "product/Strings.h"
 #include "product/UserInterface.h"
+#include "product/UserLibrary.h"
 #include "professions/StartupLibrary.h"
 #include "professions/XmlProfessionsReader.h"
 #include "professions/XmlSectionTitlesReaderWriter.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -61,7 +63,7 @@ CSettings& CSettings::Instance()
     return *pInstance;
 }
 
-CSettings::CSettings() : m_strProgramFolder(ProgramFolder())
+CSettings::CSettings() : m_strDataFolder(ShippedDataFolder(ProgramFolder()))
 {
 }
 
@@ -73,8 +75,13 @@ void CSettings::EnsureDatabaseName()
 
 bool CSettings::Load(bool bKeepLibrary)
 {
-    return LoadWithLibrary(ReadProfileString(kDatabaseNameValue, kDefaultDatabaseName),
-                           bKeepLibrary);
+    const QString strStored = ReadProfileString(kDatabaseNameValue, kDefaultDatabaseName);
+    const QString strName =
+        UserLibraryName({strStored, kDefaultDatabaseName, m_strDataFolder, UserDataFolder(),
+                         QFileInfo(m_strDataFolder).isWritable()});
+    if (strName != strStored)
+        WriteProfileString(kDatabaseNameValue, strName);
+    return LoadWithLibrary(strName, bKeepLibrary);
 }
 
 bool CSettings::LoadWithLibrary(const QString& strDatabaseName, bool bKeepLibrary)
@@ -142,17 +149,17 @@ bool CSettings::Save()
 
 QString CSettings::GetDatabasePath() const
 {
-    return ResolveProgramPath(m_strProgramFolder, m_strDatabaseName);
+    return ResolveProgramPath(m_strDataFolder, m_strDatabaseName);
 }
 
 QString CSettings::GetHowToUsePath() const
 {
-    return ResolveProgramPath(m_strProgramFolder, m_strHowToUseFileName);
+    return ResolveProgramPath(m_strDataFolder, m_strHowToUseFileName);
 }
 
 QString CSettings::GetContributePath() const
 {
-    return ResolveProgramPath(m_strProgramFolder, m_strContributeFileName);
+    return ResolveProgramPath(m_strDataFolder, m_strContributeFileName);
 }
 
 QString CSettings::GetLink(int nIndex) const

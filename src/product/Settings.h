@@ -45,7 +45,9 @@ public:
     QString GetLink(int nIndex) const;
     const CSectionTitlesCollection& GetSectionTitles() const { return m_sectionTitles; }
     QString GetDefaultResumeFolder() const;
-    QString GetProgramFolder() const { return m_strProgramFolder; }
+    // Where the shipped data lives; names that are not absolute paths (the
+    // library, the help texts) are taken from here.
+    QString GetDataFolder() const { return m_strDataFolder; }
 
     // The section keys: names of sections inside data (document, library,
     // section titles), not captions shown to the user.
@@ -65,7 +67,7 @@ private:
 
     CSectionTitlesCollection m_sectionTitles;
     QString m_strDatabaseName;
-    QString m_strProgramFolder;
+    QString m_strDataFolder;
     int m_nLinkCount = 0;
     QStringList m_links;
     QString m_strResumeFolder;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -17,6 +18,7 @@ private slots:
     void resolvesProgramPath_data();
     void resolvesProgramPath();
     void programFolderIsTheExecutablesFolder();
+    void findsShippedDataFolder();
     void documentsFolderUnderTestMode();
     void documentsFolderFallsBackToCurrentDirectory();
     void findsLastSeparator_data();
@@ -61,6 +63,18 @@ void TestPaths::programFolderIsTheExecutablesFolder()
     QVERIFY(!strFolder.endsWith(u'/'));
     QVERIFY(QFileInfo::exists(strFolder + u'/' +
                               QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+}
+
+// An installed program keeps its data in ../share/vitaforge; a build or a
+// copied program beside its executables.
+void TestPaths::findsShippedDataFolder()
+{
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath(u"usr/bin"_s));
+    const QString strBin = root.filePath(u"usr/bin"_s);
+    QCOMPARE(ShippedDataFolder(strBin), strBin);
+    QVERIFY(QDir(root.path()).mkpath(u"usr/share/vitaforge"_s));
+    QCOMPARE(ShippedDataFolder(strBin), root.filePath(u"usr/share/vitaforge"_s));
 }
 
 void TestPaths::documentsFolderUnderTestMode()
