@@ -69,3 +69,39 @@ QIcon OpenFolderIcon()
                       QColor(250, 205, 90), outline);
         });
 }
+
+QImage ApplicationIconImage(int nSize)
+{
+    QImage image(nSize, nSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(nSize / kGrid, nSize / kGrid);
+    // Thinner lines than the command icons' once there is room for detail.
+    const qreal rPen = nSize >= 48 ? 0.6 : 1.0;
+    painter.setPen(QPen(kOutline, rPen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(
+        QPolygonF({{2.5, 1.5}, {10.5, 1.5}, {13.5, 4.5}, {13.5, 14.5}, {2.5, 14.5}}));
+    painter.drawPolyline(QPolygonF({{10.5, 1.5}, {10.5, 4.5}, {13.5, 4.5}}));
+
+    painter.setPen(QPen(QColor(40, 90, 170), 1.5, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(4.5, 4.0), QPointF(8.5, 4.0));
+    painter.setPen(QPen(QColor(150, 150, 150), 1.0, Qt::SolidLine, Qt::FlatCap));
+    for (const qreal y : {7.0, 9.0, 11.0})
+        painter.drawLine(QPointF(4.5, y), QPointF(y < 10.0 ? 11.5 : 8.0, y));
+
+    painter.setPen(QPen(QColor(150, 70, 0), rPen));
+    painter.setBrush(QColor(240, 140, 30));
+    painter.drawEllipse(QPointF(11.5, 11.5), 3.0, 3.0);
+    painter.end();
+    return image;
+}
+
+QIcon ApplicationIcon()
+{
+    QIcon icon;
+    for (const int nSize : kApplicationIconSizes)
+        icon.addPixmap(QPixmap::fromImage(ApplicationIconImage(nSize)));
+    return icon;
+}

@@ -1,5 +1,6 @@
 // vitaforge: the résumé builder's window.
 
+#include "app/DrawnIcons.h"
 #include "app/QtUserInterface.h"
 #include "app/VitaforgeApp.h"
 #include "product/Strings.h"
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(LoadString(IDS_APP_TITLE));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setWindowIcon(ApplicationIcon());
 
     CQtUserInterface userInterface;
     SetUserInterface(&userInterface);

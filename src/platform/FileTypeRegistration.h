@@ -14,6 +14,11 @@
 // user's writable generic data folder; stops at the first file that cannot be
 // written. Afterwards update-mime-database and update-desktop-database run in
 // the background when they are installed.
+// An installed program is registered system-wide by its package (the same
+// two files under /usr/share). When a system data folder holds both and its
+// desktop entry starts this executable, nothing is written, and the user's
+// own two files, left by an earlier start, are removed so that they do not
+// hide the package's.
 // Windows: the file type and its open command under HKCU\Software\Classes.
 bool RegisterTemplateFileType(const QString& strExecutablePath);
 

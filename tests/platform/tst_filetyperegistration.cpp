@@ -48,6 +48,8 @@ private slots:
     void emptyExecutableWritesNothing();
     void updatesCachesOfInstalledTools_data();
     void updatesCachesOfInstalledTools();
+    void leavesInstalledProgramToItsPackage();
+    void installedFilesAgreeWithUserFiles();
 
 private:
     QString DataFolder() const;
@@ -215,6 +217,52 @@ void TestFileTypeRegistration::updatesCachesOfInstalledTools()
                  m_pEnvironment->BinFolder() + u'/' + expectedPrograms.at(i));
         QCOMPARE(commands.at(i).arguments, QStringList{strData + u'/' + expectedFolders.at(i)});
     }
+}
+
+// A package registers the type in a system data folder; the installed program
+// then writes nothing of its own and removes what an earlier start wrote,
+// while another copy of the program still registers itself.
+void TestFileTypeRegistration::leavesInstalledProgramToItsPackage()
+{
+    const QString strSystem = m_pEnvironment->Root() + u"/system"_s;
+    QVERIFY(
+        TryWriteFileBytes(strSystem + u"/mime/packages/vitaforge.xml"_s, TemplateMimePackage()));
+    QVERIFY(TryWriteFileBytes(strSystem + u"/applications/vitaforge.desktop"_s,
+                              "[Desktop Entry]\nExec=vitaforge %f\n"));
+    const QString strInstalled = m_pEnvironment->BinFolder() + u"/vitaforge"_s;
+    QVERIFY(MakeExecutable(strInstalled));
+    const QByteArray baDataDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(strSystem));
+
+    QVERIFY(RegisterTemplateFileType(u"/opt/build/vitaforge"_s));
+    QVERIFY(QFile::exists(DesktopEntryPath()));
+    const bool bInstalled = RegisterTemplateFileType(strInstalled);
+    const bool bLeftMime = QFile::exists(MimePackagePath());
+    const bool bLeftEntry = QFile::exists(DesktopEntryPath());
+    QVERIFY(RegisterTemplateFileType(u"/opt/build/vitaforge"_s));
+    const bool bCopyRegistered = QFile::exists(DesktopEntryPath());
+    qputenv("XDG_DATA_DIRS", baDataDirs);
+
+    QVERIFY(bInstalled);
+    QVERIFY(!bLeftMime);
+    QVERIFY(!bLeftEntry);
+    QVERIFY(bCopyRegistered);
+}
+
+// The files the package installs say what the per-user ones say.
+void TestFileTypeRegistration::installedFilesAgreeWithUserFiles()
+{
+    const QString strResources = QStringLiteral(VITAFORGE_FIXTURES_DIR "/../../resources/desktop/");
+    QCOMPARE(ReadFileBytes(strResources + u"vitaforge.xml"_s), TemplateMimePackage());
+    const QStringList installed =
+        QString::fromUtf8(ReadFileBytes(strResources + u"vitaforge.desktop"_s)).split(u'\n');
+    for (const QString& strLine :
+         QString::fromUtf8(TemplateDesktopEntry(u"/usr/bin/vitaforge"_s)).split(u'\n'))
+    {
+        if (!strLine.startsWith(u"Exec="_s))
+            QVERIFY2(installed.contains(strLine), qPrintable(strLine));
+    }
+    QVERIFY(installed.contains(u"Exec=vitaforge %f"_s));
 }
 
 QTEST_GUILESS_MAIN(TestFileTypeRegistration)
