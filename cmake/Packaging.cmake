@@ -17,18 +17,25 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/vitaforge.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(DIRECTORY ${VITAFORGE_ICON_DIR}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
-# Debian wants its copyright file and a compressed changelog in the package's
-# documentation folder.
-set(changelog ${CMAKE_BINARY_DIR}/debian/changelog.Debian.gz)
-add_custom_command(OUTPUT ${changelog}
+# Debian wants its copyright file and the compressed changelog of a native
+# package in the package's documentation folder, and compressed manual pages.
+set(debianDir ${CMAKE_BINARY_DIR}/debian)
+set(compressed ${debianDir}/changelog.gz ${debianDir}/vitaforge.1.gz ${debianDir}/vitaforge-cli.1.gz)
+add_custom_command(OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${debianDir}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/debian/changelog
-            ${CMAKE_BINARY_DIR}/debian/changelog.Debian
-    COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/debian/changelog.Debian
+            ${PROJECT_SOURCE_DIR}/resources/man/vitaforge.1
+            ${PROJECT_SOURCE_DIR}/resources/man/vitaforge-cli.1 ${debianDir}
+    COMMAND gzip -9nf ${debianDir}/changelog ${debianDir}/vitaforge.1 ${debianDir}/vitaforge-cli.1
     DEPENDS ${PROJECT_SOURCE_DIR}/resources/debian/changelog
+            ${PROJECT_SOURCE_DIR}/resources/man/vitaforge.1
+            ${PROJECT_SOURCE_DIR}/resources/man/vitaforge-cli.1
     VERBATIM)
-add_custom_target(vitaforge_changelog ALL DEPENDS ${changelog})
-install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/copyright ${changelog}
-    DESTINATION ${CMAKE_INSTALL_DOCDIR})
+add_custom_target(vitaforge_package_docs ALL DEPENDS ${compressed})
+install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/copyright ${debianDir}/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vitaforge)
+install(FILES ${debianDir}/vitaforge.1.gz ${debianDir}/vitaforge-cli.1.gz
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vitaforge)
