@@ -7,11 +7,13 @@
 #include "SaveKillFiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,6 +25,9 @@ private slots:
     void killedSavesLeaveWholeFiles();
 
 private:
+    // How long the child takes from its start to the end of its first pair
+    // of saves; 0 when it never gets there.
+    qint64 FirstPairMilliseconds(const QString& strTemplate, const QString& strLibrary);
     // The generation of the whole file; -1 when it is not whole.
     int TemplateGeneration(const QString& strPath);
     int LibraryGeneration(const QString& strPath);
@@ -74,6 +79,21 @@ int TestSaveKill::LibraryGeneration(const QString& strPath)
                : -1;
 }
 
+qint64 TestSaveKill::FirstPairMilliseconds(const QString& strTemplate, const QString& strLibrary)
+{
+    QProcess child;
+    QElapsedTimer timer;
+    timer.start();
+    child.start(QStringLiteral(SAVE_CHILD), {strTemplate, strLibrary, u"1"_s});
+    qint64 nElapsed = 0;
+    while (nElapsed == 0 && child.waitForReadyRead(120000))
+        if (child.readAll().contains("saved"))
+            nElapsed = timer.elapsed();
+    child.kill();
+    child.waitForFinished();
+    return nElapsed;
+}
+
 void TestSaveKill::killedSavesLeaveWholeFiles()
 {
     const QDir folder(m_fixture.Path(u"saves"_s));
@@ -83,15 +103,22 @@ void TestSaveKill::killedSavesLeaveWholeFiles()
     QVERIFY(SaveKill::SaveTemplate(strTemplate, 0));
     QVERIFY(SaveKill::SaveLibrary(strLibrary, 0));
 
+    // Kills land anywhere up to twice the time of one pair of saves here (at
+    // least 250 ms), so that some saves end between kills however slow the
+    // build is, as under the sanitizers.
+    const qint64 nPair = FirstPairMilliseconds(strTemplate, strLibrary);
+    QVERIFY2(nPair > 0, "the child saves");
+    const int nLongestWait = int(std::max<qint64>(250, 2 * nPair));
+
     int nTemplate = 0;
     int nLibrary = 0;
-    int nNext = 1;
+    int nNext = 1000;
     for (int nKill = 0; nKill < kKills; ++nKill)
     {
         QProcess child;
         child.start(QStringLiteral(SAVE_CHILD), {strTemplate, strLibrary, QString::number(nNext)});
         QVERIFY(child.waitForStarted());
-        QThread::msleep(QRandomGenerator::global()->bounded(5, 250));
+        QThread::msleep(QRandomGenerator::global()->bounded(5, nLongestWait));
         child.kill(); // SIGKILL: no handler runs, no file is closed
         QVERIFY(child.waitForFinished());
         nNext += 1000; // each child's generations are its own
