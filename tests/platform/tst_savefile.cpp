@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "platform/SaveFile.h"
 
 #include <QDir>
@@ -21,16 +22,6 @@ private slots:
     void failureLeavesOldFileAndNoTemporary();
 
 private:
-    static QByteArray Read(const QString& strPath)
-    {
-        QFile file(strPath);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-    }
-    static bool Write(const QString& strPath, const QByteArray& bytes)
-    {
-        QFile file(strPath);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    }
     static QStringList Entries(const QTemporaryDir& dir)
     {
         return QDir(dir.path())
@@ -45,12 +36,12 @@ void TestSaveFile::replacesKeepingPermissions()
     const QString strPath = dir.filePath(u"resume.vft"_s);
     QString strError;
     QVERIFY(WriteFileAtomically(strPath, "first", &strError));
-    QCOMPARE(Read(strPath), QByteArray("first"));
+    QCOMPARE(ReadFileBytes(strPath), QByteArray("first"));
 
     const auto kPrivate = QFile::ReadOwner | QFile::WriteOwner;
     QVERIFY(QFile::setPermissions(strPath, kPrivate));
     QVERIFY(WriteFileAtomically(strPath, "second", &strError));
-    QCOMPARE(Read(strPath), QByteArray("second"));
+    QCOMPARE(ReadFileBytes(strPath), QByteArray("second"));
     // Owner, group and others; the user's bits repeat the owner's.
     const QFileDevice::Permissions kEveryone(0x7077);
     QCOMPARE(QFile::permissions(strPath) & kEveryone, kPrivate);
@@ -63,12 +54,12 @@ void TestSaveFile::followsLink()
     QVERIFY(QDir(dir.path()).mkdir(u"real"_s));
     const QString strTarget = dir.filePath(u"real/Database.xml"_s);
     const QString strLink = dir.filePath(u"Database.xml"_s);
-    QVERIFY(Write(strTarget, "old"));
+    QVERIFY(TryWriteFileBytes(strTarget, "old"));
     QVERIFY(QFile::link(strTarget, strLink));
 
     QVERIFY(WriteFileAtomically(strLink, "new"));
     QVERIFY(QFileInfo(strLink).isSymLink());
-    QCOMPARE(Read(strTarget), QByteArray("new"));
+    QCOMPARE(ReadFileBytes(strTarget), QByteArray("new"));
     QCOMPARE(QDir(dir.filePath(u"real"_s)).entryList(QDir::Files | QDir::Hidden),
              QStringList{u"Database.xml"_s});
 }
@@ -84,7 +75,7 @@ void TestSaveFile::removesTemporariesOfKilledSavesOnly()
     const QString strOther = dir.filePath(SaveTemporaryPrefix(u"other.vft"_s) + u"killed"_s);
     for (const QString& strFile :
          {strPath, strKilled, strRunning, strOther, dir.filePath(u"resume.vft.saving-1"_s)})
-        QVERIFY(Write(strFile, "x"));
+        QVERIFY(TryWriteFileBytes(strFile, "x"));
 
     const int nRunning = ::open(QFile::encodeName(strRunning).constData(), O_RDONLY);
     QVERIFY(nRunning >= 0);
@@ -99,7 +90,7 @@ void TestSaveFile::removesTemporariesOfKilledSavesOnly()
     // Once that save is gone too, the next one removes its temporary.
     QVERIFY(WriteFileAtomically(strPath, "again"));
     QVERIFY(!QFile::exists(strRunning));
-    QCOMPARE(Read(strPath), QByteArray("again"));
+    QCOMPARE(ReadFileBytes(strPath), QByteArray("again"));
 }
 
 void TestSaveFile::failureLeavesOldFileAndNoTemporary()

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "product/UserLibrary.h"
 
 #include <QDir>
@@ -26,11 +27,6 @@ private:
         return {strStored, u"Database.xml"_s, m_shipped.path(), m_user.filePath(u"data"_s),
                 bWritable};
     }
-    static QByteArray Read(const QString& strPath)
-    {
-        QFile file(strPath);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
     QTemporaryDir m_shipped;
     QTemporaryDir m_user;
@@ -38,11 +34,11 @@ private:
 
 void TestUserLibrary::init()
 {
-    QFile shipped(m_shipped.filePath(u"Database.xml"_s));
-    QVERIFY(shipped.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    shipped.write("<database/>");
-    shipped.close();
-    QVERIFY(shipped.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QString strShipped = m_shipped.filePath(u"Database.xml"_s);
+    QFile::setPermissions(strShipped, QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(TryWriteFileBytes(strShipped, "<database/>"));
+    QVERIFY(
+        QFile::setPermissions(strShipped, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     QVERIFY(QDir(m_user.filePath(u"data"_s)).removeRecursively());
 }
 
@@ -67,7 +63,7 @@ void TestUserLibrary::placesLibrary()
     QCOMPARE(QFile::exists(strCopy), bCopied);
     if (bCopied)
     {
-        QCOMPARE(Read(strCopy), QByteArray("<database/>"));
+        QCOMPARE(ReadFileBytes(strCopy), QByteArray("<database/>"));
         QVERIFY(QFile::permissions(strCopy) & QFile::WriteOwner);
     }
 }
@@ -76,20 +72,15 @@ void TestUserLibrary::placesLibrary()
 void TestUserLibrary::keepsEditedCopy()
 {
     const QString strCopy = UserLibraryName(Setup(u"Database.xml"_s, false));
-    QFile copy(strCopy);
-    QVERIFY(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    copy.write("<database>edited</database>");
-    copy.close();
+    QVERIFY(TryWriteFileBytes(strCopy, "<database>edited</database>"));
     QCOMPARE(UserLibraryName(Setup(u"Database.xml"_s, false)), strCopy);
-    QCOMPARE(Read(strCopy), QByteArray("<database>edited</database>"));
+    QCOMPARE(ReadFileBytes(strCopy), QByteArray("<database>edited</database>"));
 }
 
 void TestUserLibrary::readsShippedLibraryWhenNoCopyCanBeMade()
 {
     // A file where the user's data folder should be.
-    QFile blocker(m_user.filePath(u"data"_s));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    QVERIFY(TryWriteFileBytes(m_user.filePath(u"data"_s), QByteArray()));
     QCOMPARE(UserLibraryName(Setup(u"Database.xml"_s, false)), u"Database.xml"_s);
     QVERIFY(QFile::remove(m_user.filePath(u"data"_s)));
 }
