@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+using namespace Qt::StringLiterals;
+
 QString TemplateTextFromBytes(const QByteArray& bytes)
 {
     const qsizetype nUnits = bytes.size() / 2; // an odd last byte has no partner
@@ -9,6 +11,11 @@ QString TemplateTextFromBytes(const QByteArray& bytes)
     qFromLittleEndian<char16_t>(bytes.constData(), nUnits, strUnits.data());
     if (strUnits.startsWith(QChar(0xFEFF))) // a mark written by another program
         strUnits.remove(0, 1);
+    // A carriage return alone ends a line as well, as in files from old Macs.
+    // Were one kept in a text, the next save would write it before a line
+    // feed, where it reads back as part of that line end: the text would
+    // change from one save to the next.
+    strUnits.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
 
     QString strText;
     strText.reserve(strUnits.size() + strUnits.size() / 16);
@@ -19,8 +26,6 @@ QString TemplateTextFromBytes(const QByteArray& bytes)
         const qsizetype nNext = nEnd < 0 ? strUnits.size() : nEnd + 1;
         if (nEnd < 0)
             nEnd = strUnits.size();
-        if (nEnd > nStart && strUnits.at(nEnd - 1) == u'\r')
-            --nEnd;
         strText += u'\n';
         strText += QStringView(strUnits).sliced(nStart, nEnd - nStart);
         nStart = nNext;

@@ -29,6 +29,7 @@ private slots:
     void jobsWithoutProfessionTakeResumes();
     void readsAnyLineEnds_data();
     void readsAnyLineEnds();
+    void carriageReturnsInTextSaveStably();
     void opensManyItems();
     void failedSaveKeepsFileAndFlag();
 
@@ -359,6 +360,7 @@ void TestVitaforgeDoc::readsAnyLineEnds_data()
     QTest::newRow("line feeds") << TemplateBytesFromText(text);
     QTest::newRow("carriage returns and line feeds")
         << TemplateBytesFromText(QString(text).replace(u"\n"_s, u"\r\n"_s));
+    QTest::newRow("carriage returns") << TemplateBytesFromText(QString(text).replace(u'\n', u'\r'));
     QTest::newRow("byte-order mark") << "\xff\xfe"_ba + TemplateBytesFromText(text);
     QTest::newRow("one line") << TemplateBytesFromText(Template(u"Registered Nurse"_s));
 }
@@ -374,6 +376,31 @@ void TestVitaforgeDoc::readsAnyLineEnds()
     QCOMPARE(doc.m_contact.FirstName, u"Ann"_s);
     QCOMPARE(doc.m_listSections.at(u"Skills"_s).Items, QStringList{u"Triage"_s});
     QCOMPARE(doc.m_experience.Title, u"Work"_s);
+}
+
+// A carriage return in a text is a line end too; kept, the next save would
+// write it where it reads back as part of a line end, changing the text.
+void TestVitaforgeDoc::carriageReturnsInTextSaveStably()
+{
+    CDocumentFixture fixture;
+    const QString path = fixture.Path(u"hand.vft"_s);
+    WriteFileBytes(path,
+                   TemplateBytesFromText(
+                       Template(u"Registered Nurse"_s)
+                           .replace(u">Triage<"_s, u">Triage\r\r\nfirst aid\rIV therapy<"_s)));
+    CVitaforgeDoc doc;
+    QVERIFY(doc.OpenDocument(path));
+    const QStringList items{u"Triage\n\nfirst aid\nIV therapy"_s};
+    QCOMPARE(doc.m_listSections.at(u"Skills"_s).Items, items);
+
+    const QString saved = fixture.Path(u"saved.vft"_s);
+    QVERIFY(doc.SaveDocument(saved));
+    CVitaforgeDoc reopened;
+    QVERIFY(reopened.OpenDocument(saved));
+    QCOMPARE(reopened.m_listSections.at(u"Skills"_s).Items, items);
+    const QString again = fixture.Path(u"again.vft"_s);
+    QVERIFY(reopened.SaveDocument(again));
+    QCOMPARE(ReadFileBytes(again), ReadFileBytes(saved));
 }
 
 void TestVitaforgeDoc::opensManyItems()
