@@ -4,6 +4,7 @@
 
 #include "FuzzSupport.h"
 #include "professions/import/ImportReaders.h"
+#include "professions/word/DocConverter.h"
 
 #include <QGuiApplication>
 
@@ -12,6 +13,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // Rich text is read into a QTextDocument, which needs the GUI's fonts.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
+    // A file in the older Word format goes to LibreOffice or antiword, other
+    // programs that run under a time limit of their own. Fuzzing them is not
+    // our job, and LibreOffice takes seconds to start: here none is found.
+    SetDocConverterSearch([] { return std::optional<CDocConverter>(); });
     return 0;
 }
 
