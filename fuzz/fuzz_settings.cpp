@@ -9,6 +9,7 @@
 #include "platform/ProfileNames.h"
 #include "platform/ProfileStore.h"
 #include "platform/ProfileValues.h"
+#include "platform/WindowState.h"
 #include "product/Settings.h"
 #include "product/UserLibrary.h"
 
@@ -18,14 +19,18 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QSettings>
+#include <QToolBar>
 
 namespace
 {
 CSilentUserInterface g_silent;
 
+// Like the program's main window: one toolbar, no dock widgets.
 QMainWindow& MainWindow()
 {
     static QMainWindow window;
+    if (window.findChildren<QToolBar*>().isEmpty())
+        window.addToolBar(QStringLiteral("Standard"))->setObjectName(QStringLiteral("Standard"));
     return window;
 }
 } // namespace
@@ -77,7 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::unique_ptr<QSettings> pStore = OpenProfileStore();
         MainWindow().restoreGeometry(
             pStore->value(QStringLiteral("MainFrame/Geometry")).toByteArray());
-        MainWindow().restoreState(pStore->value(QStringLiteral("MainFrame/State")).toByteArray());
+        const QByteArray state = pStore->value(QStringLiteral("MainFrame/State")).toByteArray();
+        if (IsRestorableWindowState(state, 1))
+            MainWindow().restoreState(state);
         pStore->value(QStringLiteral("ProfessionEditor/Size")).toSize();
     }
     return 0;

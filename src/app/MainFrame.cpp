@@ -15,6 +15,7 @@
 #include "editor/VitaforgeView.h"
 #include "output/ResumeExport.h"
 #include "platform/ProfileStore.h"
+#include "platform/WindowState.h"
 #include "product/Settings.h"
 #include "product/Spelling.h"
 #include "product/Strings.h"
@@ -359,7 +360,9 @@ void CMainFrame::RestoreLayout()
     const QByteArray geometry = pStore->value(LayoutKey(u"Geometry"_s)).toByteArray();
     if (geometry.isEmpty() || !restoreGeometry(geometry))
         resize(1024, 720);
-    restoreState(pStore->value(LayoutKey(u"State"_s)).toByteArray());
+    const QByteArray state = pStore->value(LayoutKey(u"State"_s)).toByteArray();
+    if (IsRestorableWindowState(state, findChildren<QToolBar*>(Qt::FindDirectChildrenOnly).size()))
+        restoreState(state);
 }
 
 void CMainFrame::SaveLayout() const
