@@ -17,20 +17,13 @@ QString TemplateTextFromBytes(const QByteArray& bytes)
     // change from one save to the next.
     strUnits.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
 
-    QString strText;
-    strText.reserve(strUnits.size() + strUnits.size() / 16);
-    qsizetype nStart = 0;
-    while (nStart < strUnits.size())
-    {
-        qsizetype nEnd = strUnits.indexOf(u'\n', nStart);
-        const qsizetype nNext = nEnd < 0 ? strUnits.size() : nEnd + 1;
-        if (nEnd < 0)
-            nEnd = strUnits.size();
-        strText += u'\n';
-        strText += QStringView(strUnits).sliced(nStart, nEnd - nStart);
-        nStart = nNext;
-    }
-    return strText;
+    // Each line is put back after a line feed; the line feed that ends the
+    // last line starts no line of its own.
+    if (strUnits.isEmpty())
+        return strUnits;
+    if (strUnits.endsWith(u'\n'))
+        strUnits.chop(1);
+    return u'\n' + strUnits;
 }
 
 QByteArray TemplateBytesFromText(const QString& strText)
