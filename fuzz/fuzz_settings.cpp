@@ -20,18 +20,22 @@
 #include <QMainWindow>
 #include <QSettings>
 #include <QToolBar>
+#include <memory>
 
 namespace
 {
 CSilentUserInterface g_silent;
 
-// Like the program's main window: one toolbar, no dock widgets.
-QMainWindow& MainWindow()
+// Like the program's main window: one toolbar, no dock widgets. Each input
+// gets a new one, as each start of the program does, and it is gone before
+// exit: a window kept in a static was destroyed among the exit handlers,
+// where Qt's own statics may already be gone, and once restoring had given
+// it a native window it crashed there.
+std::unique_ptr<QMainWindow> NewMainWindow()
 {
-    static QMainWindow window;
-    if (window.findChildren<QToolBar*>().isEmpty())
-        window.addToolBar(QStringLiteral("Standard"))->setObjectName(QStringLiteral("Standard"));
-    return window;
+    auto pWindow = std::make_unique<QMainWindow>();
+    pWindow->addToolBar(QStringLiteral("Standard"))->setObjectName(QStringLiteral("Standard"));
+    return pWindow;
 }
 } // namespace
 
@@ -80,11 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ReadProfileInt(QStringLiteral("ApplicationLook"), 0);
     {
         const std::unique_ptr<QSettings> pStore = OpenProfileStore();
-        MainWindow().restoreGeometry(
-            pStore->value(QStringLiteral("MainFrame/Geometry")).toByteArray());
+        const std::unique_ptr<QMainWindow> pWindow = NewMainWindow();
+        pWindow->restoreGeometry(pStore->value(QStringLiteral("MainFrame/Geometry")).toByteArray());
         const QByteArray state = pStore->value(QStringLiteral("MainFrame/State")).toByteArray();
         if (IsRestorableWindowState(state, 1))
-            MainWindow().restoreState(state);
+            pWindow->restoreState(state);
         pStore->value(QStringLiteral("ProfessionEditor/Size")).toSize();
     }
     return 0;
