@@ -1,13 +1,23 @@
-// Times the program's start-up up to the moment it asks for the profession:
-// settings and section titles loaded, file type registered, main window made,
-// the library's professions read. Runs headless with its own settings and data
-// folders, never the user's. Prints one "name value" line per figure.
+// Times the program's start-up up to the moment it asks for the profession.
+//
+// In process: settings and section titles loaded, file type registered, main
+// window made, the library's professions read (headless).
+//
+// Whole process: from starting the vitaforge program until its profession
+// chooser is on the screen (under an Xvfb server of its own when Xvfb is
+// installed, else offscreen), beside bare_qt_start, a bare Qt program that
+// shows a dialog of the same shape; each the median of several runs, and the
+// ratio of the two.
+//
+// Every run has its own settings and data folders, never the user's. Prints
+// one "name value" line per figure.
 //
 // Usage: startup_bench [LIBRARY]; without it, the Database.xml beside the
 // program.
 
 #include "BenchSupport.h"
 #include "IsolatedEnvironment.h"
+#include "ProcessStart.h"
 #include "app/VitaforgeApp.h"
 #include "product/UserInterface.h"
 
@@ -15,6 +25,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <chrono>
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,6 +33,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace
 {
 constexpr int kReps = 7;
+constexpr int kProcessReps = 9;
 
 // Notes when the profession is asked for, and cancels, which ends the start.
 class CTimingUserInterface : public IUserInterfaceServices
@@ -62,6 +74,57 @@ double StartUntilProfessionChoice(CTimingUserInterface& ui)
     const std::chrono::duration<double, std::milli> elapsed = ui.m_asked - start;
     return elapsed.count();
 }
+// The environment of one measured start: fresh home, settings and data
+// folders, with the settings naming strLibrary.
+QProcessEnvironment FreshStartEnvironment(const QTemporaryDir& home, const QString& strLibrary,
+                                          const CBenchDisplay& display)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString strHome = home.path();
+    env.insert(u"HOME"_s, strHome);
+    env.insert(u"XDG_CONFIG_HOME"_s, strHome + u"/config"_s);
+    env.insert(u"XDG_DATA_HOME"_s, strHome + u"/data"_s);
+    env.insert(u"XDG_CACHE_HOME"_s, strHome + u"/cache"_s);
+    env.insert(u"XDG_RUNTIME_DIR"_s, strHome);
+    env.insert(u"VITAFORGE_REPORT_SHOWN"_s, u"1"_s);
+    display.Apply(env);
+    QSettings settings(strHome + u"/config/Kavello/Vitaforge.conf"_s, QSettings::IniFormat);
+    settings.setValue(u"Workspace/DatabaseName"_s, strLibrary);
+    settings.sync();
+    return env;
+}
+
+// The median time until strProgram's first window is shown, each run in a
+// fresh environment.
+double MedianUntilShown(const QString& strProgram, const QString& strLibrary,
+                        const CBenchDisplay& display)
+{
+    return MedianMs(kProcessReps,
+                    [&]
+                    {
+                        const QTemporaryDir home;
+                        const std::optional<double> ms = MillisecondsUntilShown(
+                            strProgram, FreshStartEnvironment(home, strLibrary, display));
+                        if (!ms)
+                            qFatal("startup_bench: %s never showed its window",
+                                   qPrintable(strProgram));
+                        return *ms;
+                    });
+}
+
+void MeasureWholeProcess(const QString& strLibrary)
+{
+    const QString strBin = QCoreApplication::applicationDirPath();
+    const CBenchDisplay display;
+    const double vitaforgeMs = MedianUntilShown(strBin + u"/vitaforge"_s, strLibrary, display);
+    const double bareMs = MedianUntilShown(strBin + u"/bare_qt_start"_s, strLibrary, display);
+    std::printf("display %s\n", qPrintable(display.Kind()));
+    PrintCount("process_reps", kProcessReps);
+    PrintFigure("whole_process_ms", vitaforgeMs, 1);
+    PrintFigure("bare_qt_ms", bareMs, 1);
+    PrintFigure("ratio_to_bare_qt", vitaforgeMs / bareMs, 2);
+    PrintGoal("goal_ratio_at_most_1_3", vitaforgeMs <= 1.3 * bareMs);
+}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -74,6 +137,10 @@ int main(int argc, char* argv[])
             .absoluteFilePath();
     if (!QFileInfo::exists(strLibrary))
         qFatal("startup_bench: no library at %s", qPrintable(strLibrary));
+
+    // Before the isolated environment below takes PATH away: a measured start
+    // runs what a real one finds on PATH.
+    MeasureWholeProcess(strLibrary);
 
     // The tests' own settings, data folders and an empty PATH (so no desktop
     // database tool runs): the user's configuration is never touched.

@@ -13,6 +13,7 @@
 #include "document/VitaforgeDoc.h"
 #include "editor/VitaforgePropertySheet.h"
 #include "editor/VitaforgeView.h"
+#include "editor/controls/StandardIcon.h"
 #include "output/ResumeExport.h"
 #include "platform/ProfileStore.h"
 #include "platform/WindowState.h"
@@ -131,7 +132,7 @@ void CMainFrame::CreateCommands()
     // a light window; those two are drawn here.
     const QStyle* pStyle = style();
     const auto icon = [pStyle](const QString& strTheme, QStyle::StandardPixmap fallback)
-    { return CommandIcon(strTheme, pStyle->standardIcon(fallback)); };
+    { return CommandIcon(strTheme, StandardIcon(pStyle, fallback)); };
     m_commands[ID_FILE_NEW]->setIcon(CommandIcon(u"document-new"_s, NewDocumentIcon()));
     m_commands[ID_FILE_OPEN]->setIcon(CommandIcon(u"document-open"_s, OpenFolderIcon()));
     m_commands[ID_FILE_SAVE]->setIcon(icon(u"document-save"_s, QStyle::SP_DialogSaveButton));

@@ -1,5 +1,6 @@
 #include "app/VitaforgeApp.h"
 
+#include "app/FirstShown.h"
 #include "app/MainFrame.h"
 #include "platform/FileTypeRegistration.h"
 #include "product/Settings.h"
@@ -26,13 +27,16 @@ bool CVitaforgeApp::InitInstance(const QStringList& arguments)
     // Load has told the user what is wrong with the library.
     if (!CSettings::Instance().Load(true))
         return false;
-    RegisterTemplateFileType(QCoreApplication::applicationFilePath());
-    m_pFrame = std::make_unique<CMainFrame>(m_doc, *m_pLifecycle);
+    // Writing the file type's entries and updating the desktop's caches can
+    // wait until the user sees a window.
+    CFirstShown::Instance().Queue([strProgram = QCoreApplication::applicationFilePath()]
+                                  { RegisterTemplateFileType(strProgram); });
+    // The main window is made once the résumé has started: the profession
+    // choice comes up without waiting for it, and the window, which is built
+    // from the document, opens on the résumé as started.
     if (!ProcessCommandLine(arguments))
-    {
-        m_pFrame.reset();
         return false;
-    }
+    m_pFrame = std::make_unique<CMainFrame>(m_doc, *m_pLifecycle);
     m_pFrame->show();
     WriteWhenInactive();
     return true;

@@ -2,14 +2,21 @@
 
 #include "app/DrawnIcons.h"
 #include "app/QtUserInterface.h"
+#include "app/StartupProbe.h"
 #include "app/VitaforgeApp.h"
+#include "platform/Paths.h"
+#include "product/Settings.h"
 #include "product/Strings.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    // The library is parsed while Qt connects to the display and loads its
+    // fonts; the settings take the parsed tree when they load.
+    CSettings::ReadLibraryAhead(ExecutableFolder());
     QApplication app(argc, argv);
+    ReportFirstShownWhenAsked();
     QApplication::setApplicationName(LoadString(IDS_APP_TITLE));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QApplication::setWindowIcon(ApplicationIcon());

@@ -2,6 +2,7 @@
 
 #include "editor/ItemPageLayout.h"
 #include "editor/TitleRow.h"
+#include "editor/controls/StandardIcon.h"
 #include "product/Strings.h"
 
 #include <QComboBox>
@@ -78,7 +79,7 @@ QToolButton* CItemPage::NewMoveButton(const QString& strName, bool bUp)
 {
     auto* pButton = new QToolButton(this);
     pButton->setObjectName(strName);
-    pButton->setIcon(style()->standardIcon(bUp ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown));
+    pButton->setIcon(StandardIcon(style(), bUp ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown));
     pButton->setToolTip(LoadText(bUp ? EText::MoveItemUpTip : EText::MoveItemDownTip));
     pButton->setAutoRaise(true);
     pButton->setEnabled(false);

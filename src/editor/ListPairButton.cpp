@@ -1,5 +1,7 @@
 #include "editor/ListPairButton.h"
 
+#include "editor/controls/StandardIcon.h"
+
 #include <QToolButton>
 
 QToolButton* NewListPairButton(QWidget* pParent, const QString& strName,
@@ -7,7 +9,7 @@ QToolButton* NewListPairButton(QWidget* pParent, const QString& strName,
 {
     auto* pButton = new QToolButton(pParent);
     pButton->setObjectName(strName);
-    pButton->setIcon(pParent->style()->standardIcon(icon));
+    pButton->setIcon(StandardIcon(pParent->style(), icon));
     pButton->setAutoRaise(true);
     pButton->setEnabled(false);
     pButton->setFixedSize(24, 22);

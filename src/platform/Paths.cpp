@@ -15,6 +15,15 @@ QString ProgramFolder()
     return QCoreApplication::applicationDirPath();
 }
 
+QString ExecutableFolder()
+{
+#ifdef Q_OS_LINUX
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+#else
+    return {};
+#endif
+}
+
 QString ShippedDataFolder(const QString& strProgramFolder)
 {
     const QString strInstalled =

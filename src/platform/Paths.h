@@ -6,6 +6,9 @@
 // The folder of the running executable, without a trailing separator; empty
 // when no QCoreApplication exists.
 QString ProgramFolder();
+// The folder of the running executable, told by the system before the
+// application object exists (Linux); empty where the system does not tell.
+QString ExecutableFolder();
 
 // The folder of the data files the program ships (the professions library,
 // the help texts): <strProgramFolder>/../share/vitaforge when that folder

@@ -73,6 +73,15 @@ void CSettings::EnsureDatabaseName()
         WriteProfileString(kDatabaseNameValue, kDefaultDatabaseName);
 }
 
+void CSettings::ReadLibraryAhead(const QString& strProgramFolder)
+{
+    if (strProgramFolder.isEmpty())
+        return;
+    StartupLibrary::ReadAhead(
+        ResolveProgramPath(ShippedDataFolder(strProgramFolder),
+                           ReadProfileString(kDatabaseNameValue, kDefaultDatabaseName)));
+}
+
 bool CSettings::Load(bool bKeepLibrary)
 {
     const QString strStored = ReadProfileString(kDatabaseNameValue, kDefaultDatabaseName);
@@ -103,8 +112,12 @@ bool CSettings::LoadWithLibrary(const QString& strDatabaseName, bool bKeepLibrar
 bool CSettings::ReadSectionTitles(bool bKeepLibrary)
 {
     const QString strPath = GetDatabasePath();
-    auto pLibrary = std::make_unique<CXmlProfessionsReader>();
-    pLibrary->Open(strPath);
+    std::unique_ptr<CXmlProfessionsReader> pLibrary = StartupLibrary::TakeReadAhead(strPath);
+    if (!pLibrary)
+    {
+        pLibrary = std::make_unique<CXmlProfessionsReader>();
+        pLibrary->Open(strPath);
+    }
     // A parsed file without professions may still hold the titles: they decide.
     CXmlFileFault fault = pLibrary->IsParsed() ? CXmlFileFault() : pLibrary->GetFault();
     if (pLibrary->IsParsed() &&

@@ -15,6 +15,10 @@ public:
     static constexpr int kLinksHeld = 20;
 
     static CSettings& Instance();
+    // Starts parsing, on a worker thread, the library that the settings name
+    // for a program in strProgramFolder, before the application object
+    // exists; Load takes the result when it names the same, unchanged file.
+    static void ReadLibraryAhead(const QString& strProgramFolder);
 
     // Reads every value from the settings store and the section titles from
     // the library. False when the library cannot be used, after telling the

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <future>
 
 namespace
 {
@@ -34,6 +35,14 @@ CKept& Kept()
     static CKept kept;
     return kept;
 }
+
+// The worker's reader, with the file's stamp from before it was read, so a
+// change while it read makes the result count as stale.
+std::future<CKept>& ReadingAhead()
+{
+    static std::future<CKept> reading;
+    return reading;
+}
 } // namespace
 
 namespace StartupLibrary
@@ -55,5 +64,28 @@ std::unique_ptr<CXmlProfessionsReader> Take(const QString& strPath)
 void Release()
 {
     Kept() = {};
+}
+
+void ReadAhead(const QString& strPath)
+{
+    TakeReadAhead(QString()); // one at a time
+    ReadingAhead() = std::async(
+        std::launch::async,
+        [strPath]
+        {
+            CKept read{std::make_unique<CXmlProfessionsReader>(), CFileStamp::Of(strPath)};
+            read.pReader->Open(strPath);
+            return read;
+        });
+}
+
+std::unique_ptr<CXmlProfessionsReader> TakeReadAhead(const QString& strPath)
+{
+    if (!ReadingAhead().valid())
+        return nullptr;
+    CKept read = ReadingAhead().get();
+    if (strPath.isEmpty() || !(read.stamp == CFileStamp::Of(strPath)))
+        return nullptr;
+    return std::move(read.pReader);
 }
 } // namespace StartupLibrary

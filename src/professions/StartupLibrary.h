@@ -19,4 +19,13 @@ void Keep(std::unique_ptr<CXmlProfessionsReader> pReader, const QString& strPath
 std::unique_ptr<CXmlProfessionsReader> Take(const QString& strPath);
 // Drops what is kept (the library changed, or it is no longer needed).
 void Release();
+
+// Starts opening strPath on a worker thread, so that the file is parsed while
+// the rest of start-up goes on (the window system's connection, the fonts).
+void ReadAhead(const QString& strPath);
+// The reader that ReadAhead made for strPath, open or not (its fault says
+// why), once the worker is done; null when none was started for that file or
+// the file has changed since the worker read it. Either way the worker is
+// finished and forgotten.
+std::unique_ptr<CXmlProfessionsReader> TakeReadAhead(const QString& strPath);
 } // namespace StartupLibrary

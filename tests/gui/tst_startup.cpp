@@ -28,8 +28,10 @@ void TestStartup::startsWithNewResume()
     QCOMPARE(app.GetDocument().GetProfession(), u"Registered Nurse"_s);
     QVERIFY(app.GetMainFrame()->isVisible());
     QCOMPARE(app.GetMainFrame()->windowTitle(), u"Untitled - Vitaforge"_s);
-    // The file type was registered in the (isolated) data folder.
-    QVERIFY(
+    // Once the window is on the screen, the file type is registered in the
+    // (isolated) data folder.
+    QVERIFY(QTest::qWaitForWindowExposed(app.GetMainFrame()));
+    QTRY_VERIFY(
         QFile::exists(fixture.m_env.Root() + u"/.qttest/share/applications/vitaforge.desktop"_s));
 }
 
