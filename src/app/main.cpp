@@ -9,6 +9,7 @@
 #include "product/Strings.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 
 int main(int argc, char* argv[])
 {
@@ -20,6 +21,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(LoadString(IDS_APP_TITLE));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QApplication::setWindowIcon(ApplicationIcon());
+    // The first window needs the user-interface font; finding and loading it
+    // now keeps this thread busy while the worker still parses the library.
+    QFontMetrics(QApplication::font()).height();
 
     CQtUserInterface userInterface;
     SetUserInterface(&userInterface);
