@@ -33,7 +33,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace
 {
 constexpr int kReps = 7;
-constexpr int kProcessReps = 9;
+constexpr int kProcessReps = 21;
 
 // Notes when the profession is asked for, and cancels, which ends the start.
 class CTimingUserInterface : public IUserInterfaceServices
@@ -94,30 +94,36 @@ QProcessEnvironment FreshStartEnvironment(const QTemporaryDir& home, const QStri
     return env;
 }
 
-// The median time until strProgram's first window is shown, each run in a
-// fresh environment.
-double MedianUntilShown(const QString& strProgram, const QString& strLibrary,
-                        const CBenchDisplay& display)
+// The milliseconds until strProgram's first window is shown, in a fresh
+// environment.
+double OneStart(const QString& strProgram, const QString& strLibrary, const CBenchDisplay& display)
 {
-    return MedianMs(kProcessReps,
-                    [&]
-                    {
-                        const QTemporaryDir home;
-                        const std::optional<double> ms = MillisecondsUntilShown(
-                            strProgram, FreshStartEnvironment(home, strLibrary, display));
-                        if (!ms)
-                            qFatal("startup_bench: %s never showed its window",
-                                   qPrintable(strProgram));
-                        return *ms;
-                    });
+    const QTemporaryDir home;
+    const std::optional<double> ms =
+        MillisecondsUntilShown(strProgram, FreshStartEnvironment(home, strLibrary, display));
+    if (!ms)
+        qFatal("startup_bench: %s never showed its window", qPrintable(strProgram));
+    return *ms;
 }
 
+// The two programs start in turn, after one untimed start of each, so that
+// whatever else the machine does weighs on both alike.
 void MeasureWholeProcess(const QString& strLibrary)
 {
-    const QString strBin = QCoreApplication::applicationDirPath();
+    const QString strVitaforge = QCoreApplication::applicationDirPath() + u"/vitaforge"_s;
+    const QString strBare = QCoreApplication::applicationDirPath() + u"/bare_qt_start"_s;
     const CBenchDisplay display;
-    const double vitaforgeMs = MedianUntilShown(strBin + u"/vitaforge"_s, strLibrary, display);
-    const double bareMs = MedianUntilShown(strBin + u"/bare_qt_start"_s, strLibrary, display);
+    OneStart(strVitaforge, strLibrary, display);
+    OneStart(strBare, strLibrary, display);
+    std::vector<double> vitaforgeTimes;
+    std::vector<double> bareTimes;
+    for (int i = 0; i < kProcessReps; ++i)
+    {
+        vitaforgeTimes.push_back(OneStart(strVitaforge, strLibrary, display));
+        bareTimes.push_back(OneStart(strBare, strLibrary, display));
+    }
+    const double vitaforgeMs = Median(vitaforgeTimes);
+    const double bareMs = Median(bareTimes);
     std::printf("display %s\n", qPrintable(display.Kind()));
     PrintCount("process_reps", kProcessReps);
     PrintFigure("whole_process_ms", vitaforgeMs, 1);

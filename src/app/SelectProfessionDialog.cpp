@@ -3,6 +3,7 @@
 #include "product/Strings.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@ CSelectProfessionDialog::CSelectProfessionDialog(const QStringList& professions,
     setWindowTitle(LoadCaption(IDD_SELECT_PROFESSION));
     CreateControls();
     m_professions = SortedProfessions(professions);
+    FitListToNames();
     ApplyFilter(QString());
 }
 
@@ -61,6 +63,28 @@ QStringList CSelectProfessionDialog::SortedProfessions(QStringList professions)
                      [](const QString& strLeft, const QString& strRight)
                      { return QString::compare(strLeft, strRight, Qt::CaseInsensitive) < 0; });
     return professions;
+}
+
+// The list is as wide as the widest name. Left to itself, the list measures
+// every name, twice, as the dialog is laid out, which for a library of a
+// thousand professions took longer than the rest of the dialog; the widest
+// name is among the longest ones, so only those are measured.
+void CSelectProfessionDialog::FitListToNames()
+{
+    constexpr qsizetype kMeasured = 64;
+    QStringList longest = m_professions;
+    const auto byLength = [](const QString& strLeft, const QString& strRight)
+    { return strLeft.size() > strRight.size(); };
+    const qsizetype nMeasured = std::min(kMeasured, longest.size());
+    std::partial_sort(longest.begin(), longest.begin() + nMeasured, longest.end(), byLength);
+    const QFontMetrics metrics = m_pProfessionCombo->fontMetrics();
+    int nWidest = 0;
+    for (qsizetype i = 0; i < nMeasured; ++i)
+        nWidest = std::max(nWidest, metrics.horizontalAdvance(longest[i]));
+    // The list counts its width in letters X.
+    const int nLetter = std::max(1, metrics.horizontalAdvance(u'X'));
+    m_pProfessionCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_pProfessionCombo->setMinimumContentsLength((nWidest + nLetter - 1) / nLetter);
 }
 
 void CSelectProfessionDialog::accept()

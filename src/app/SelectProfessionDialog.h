@@ -34,6 +34,7 @@ public slots:
 
 private:
     void CreateControls();
+    void FitListToNames();
     void ApplyFilter(const QString& strFilter);
 
     QStringList m_professions;

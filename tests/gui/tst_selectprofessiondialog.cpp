@@ -32,6 +32,7 @@ private slots:
     void filterNarrowsList_data();
     void filterNarrowsList();
     void enterInFilterTakesFirstMatch();
+    void listFitsTheWidestName();
 };
 
 void TestSelectProfessionDialog::texts()
@@ -138,6 +139,29 @@ void TestSelectProfessionDialog::enterInFilterTakesFirstMatch()
     QTest::keyClick(pFilter, Qt::Key_Return);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.GetSelectedProfession(), u"Nurse Aide"_s);
+}
+
+// The list is sized from the longest names only; the widest of many still
+// shows whole, and a short list keeps its minimum width.
+void TestSelectProfessionDialog::listFitsTheWidestName()
+{
+    QStringList names;
+    for (int i = 0; i < 500; ++i)
+        names << u"Clerk %1"_s.arg(i);
+    const QString strWidest = u"Wholesale and Warehouse Machinery Maintenance Manager"_s;
+    names.insert(250, strWidest);
+    CSelectProfessionDialog dialog(names);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* pCombo = dialog.findChild<QComboBox*>(u"professionCombo"_s);
+    QVERIFY(pCombo->width() > pCombo->fontMetrics().horizontalAdvance(strWidest));
+
+    CSelectProfessionDialog shortList({u"Nurse"_s});
+    shortList.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shortList));
+    auto* pShort = shortList.findChild<QComboBox*>(u"professionCombo"_s);
+    QCOMPARE(pShort->width(), pShort->minimumWidth());
+    QVERIFY(pShort->width() < pCombo->width());
 }
 
 QTEST_MAIN(TestSelectProfessionDialog)
