@@ -1,7 +1,8 @@
 // Times the program's start-up up to the moment it asks for the profession.
 //
-// In process: settings and section titles loaded, file type registered, main
-// window made, the library's professions read (headless).
+// In process: settings and section titles loaded, the library's professions
+// read (headless). The file type's registration and the main window come
+// after the choice and are not in this figure.
 //
 // Whole process: from starting the vitaforge program until its profession
 // chooser is on the screen (under an Xvfb server of its own when Xvfb is
@@ -74,6 +75,7 @@ double StartUntilProfessionChoice(CTimingUserInterface& ui)
     const std::chrono::duration<double, std::milli> elapsed = ui.m_asked - start;
     return elapsed.count();
 }
+
 // The environment of one measured start: fresh home, settings and data
 // folders, with the settings naming strLibrary.
 QProcessEnvironment FreshStartEnvironment(const QTemporaryDir& home, const QString& strLibrary,
