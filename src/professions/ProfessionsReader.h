@@ -1,5 +1,7 @@
 #pragma once
 
+#include "professions/SourceFault.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,4 +28,14 @@ public:
     virtual bool GetReferences(QStringList& references) = 0;
     virtual bool GetDegrees(QStringList& degrees) = 0;
     virtual bool GetSchools(QStringList& schools) = 0;
+
+    // Why the last Open or query failed; None while all went well, and
+    // Damaged when a failing reader gave no reason of its own.
+    const CSourceFault& GetSourceFault() const { return m_sourceFault; }
+
+protected:
+    void SetSourceFault(const CSourceFault& fault) { m_sourceFault = fault; }
+
+private:
+    CSourceFault m_sourceFault;
 };
