@@ -94,6 +94,8 @@ void CProfessionEditorDlg::SetFilePath(const QString& strPath)
 void CProfessionEditorDlg::ResetData()
 {
     m_library.clear();
+    m_baseline.clear();
+    m_strBaselinePath.clear();
     m_bModified = false;
     m_strProfession = NoSelection();
     m_strSection = NoSelection();

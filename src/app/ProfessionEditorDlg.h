@@ -55,6 +55,9 @@ public:
     void ShowItems();
     void RefreshAll();
     bool LoadLibrary();
+    // What a save writes to strPath: the user's changes merged into the file
+    // as it is now when it is the file the editor read, else the editor's copy.
+    CProfessionLibraryCopy LibraryToWrite(const QString& strPath) const;
     bool SaveLibrary(const QString& strPath);
     bool SaveAs();
     bool SaveCurrent();
@@ -110,6 +113,10 @@ private:
     void SelectSection(const QString& strSection);
 
     CProfessionLibraryCopy m_library;
+    // The library as last read or saved, and its file: a save merges what
+    // the user changed since into the file as it is then.
+    CProfessionLibraryCopy m_baseline;
+    QString m_strBaselinePath;
     QString m_strPath;
     QString m_strFileName;
     int m_nMode = kResumeLibraryMode;

@@ -2,10 +2,12 @@
 // File commands, closing, and the window size it remembers.
 
 #include "app/ProfessionEditorDlg.h"
+#include "platform/FileLock.h"
 #include "platform/ProfileStore.h"
 #include "product/Settings.h"
 #include "product/Strings.h"
 #include "product/UserInterface.h"
+#include "product/WriteLock.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -30,7 +32,21 @@ bool CProfessionEditorDlg::LoadLibrary()
 {
     const QString strPath =
         m_nMode == kResumeLibraryMode ? CSettings::Instance().GetDatabasePath() : m_strPath;
-    return ReadLibraryCopy(strPath, m_library);
+    if (!ReadLibraryCopy(strPath, m_library))
+        return false;
+    m_baseline = m_library;
+    m_strBaselinePath = strPath;
+    return true;
+}
+
+CProfessionLibraryCopy CProfessionEditorDlg::LibraryToWrite(const QString& strPath) const
+{
+    const QFileInfo target(strPath);
+    CProfessionLibraryCopy current;
+    if (m_strBaselinePath.isEmpty() || target != QFileInfo(m_strBaselinePath) ||
+        !ReadLibraryCopy(strPath, current))
+        return m_library; // a file gone since it was read gets the editor's copy whole
+    return MergeLibraryCopy(m_baseline, m_library, std::move(current));
 }
 
 // An editor whose library could not be read stays open, empty and minimized.
@@ -55,11 +71,33 @@ bool CProfessionEditorDlg::SaveLibrary(const QString& strPath)
     caret.setPosition(qMin(nCaret, m_pItemsEdit->document()->characterCount() - 1));
     m_pItemsEdit->setTextCursor(caret);
     m_pItemsEdit->verticalScrollBar()->setValue(nScroll);
-    if (!WriteLibraryCopy(strPath, m_library))
+    // Read, merge and write under the file's lock, so that professions
+    // another window or an import added since the editor read it stay.
+    CFileWriteLock lock(strPath);
+    const QString strReason = LockForWriting(lock, strPath);
+    const CProfessionLibraryCopy written =
+        strReason.isEmpty() ? LibraryToWrite(strPath) : CProfessionLibraryCopy();
+    if (!strReason.isEmpty() || !WriteLibraryCopy(strPath, written))
     {
-        UserInterface().ShowMessage(IDS_LIBRARY_WRITE_ERROR, EMessageIcon::Error,
-                                    EMessageButtons::Ok, {strPath});
+        if (strReason.isEmpty())
+            UserInterface().ShowMessage(IDS_LIBRARY_WRITE_ERROR, EMessageIcon::Error,
+                                        EMessageButtons::Ok, {strPath});
+        else
+            UserInterface().ShowText(FormatMessage(IDS_LIBRARY_WRITE_ERROR, {strPath}) + u"\n\n"_s +
+                                         strReason,
+                                     EMessageIcon::Error);
         return false;
+    }
+    lock.Unlock();
+    m_baseline = written;
+    m_strBaselinePath = strPath;
+    if (written != m_library)
+    {
+        // Professions another window added join the list; the one shown,
+        // written as the user left it, stays shown.
+        m_library = written;
+        FillProfessionCombo();
+        SelectProfession(m_strProfession);
     }
     SetFilePath(strPath);
     SetModified(false);

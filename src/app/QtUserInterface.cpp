@@ -9,12 +9,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 
 EMessageAnswer CQtUserInterface::ShowMessage(int nId, EMessageIcon icon, EMessageButtons buttons,
                                              const QStringList& args)
@@ -119,6 +121,23 @@ bool CQtUserInterface::AskProfessionName(QString& strName)
         return false;
     strName = dialog.m_strName;
     return true;
+}
+
+void CQtUserInterface::ShowProgress(const QString& strText)
+{
+    for (QWidget* pWidget : QApplication::topLevelWidgets())
+    {
+        auto* pFrame = qobject_cast<QMainWindow*>(pWidget);
+        if (!pFrame || !pFrame->statusBar())
+            continue;
+        if (strText.isEmpty())
+            pFrame->statusBar()->clearMessage();
+        else
+            pFrame->statusBar()->showMessage(strText);
+    }
+    // The note is shown while the caller still waits; what the user does
+    // meanwhile waits too, so no command starts in the middle of another.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 QWidget* CQtUserInterface::Owner()

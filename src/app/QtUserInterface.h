@@ -25,6 +25,7 @@ public:
     bool ChooseProfession(const QStringList& professions, QString& strChosen) override;
     ERecoveryChoice OfferRecovery(const QString& strText) override;
     bool AskProfessionName(QString& strName) override;
+    void ShowProgress(const QString& strText) override;
 
     // What the print dialog offers: the whole résumé, nothing to choose of it.
     static void PreparePrintDialog(QPrintDialog& dialog);

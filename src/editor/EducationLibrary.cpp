@@ -1,9 +1,11 @@
 #include "editor/EducationLibrary.h"
 
+#include "platform/FileLock.h"
 #include "product/LibraryMessages.h"
 #include "product/Settings.h"
 #include "product/Strings.h"
 #include "product/UserInterface.h"
+#include "product/WriteLock.h"
 #include "professions/XmlProfessionsReader.h"
 #include "professions/XmlProfessionsWriter.h"
 
@@ -35,12 +37,20 @@ void LearnDegreeAndSchool(const QString& strDegree, const QString& strSchool)
     const QString strPath = CSettings::Instance().GetDatabasePath();
     // The writer starts an empty library for a missing file; learning one
     // degree must not leave a library without professions in its place.
-    CXmlProfessionsWriter library;
     if (!QFileInfo::exists(strPath))
     {
         UserInterface().ShowMessage(IDS_DATABASE_NOT_FOUND, EMessageIcon::Error);
         return;
     }
+    // Another window may be writing the library: what it adds and what is
+    // learnt here must both stay.
+    CFileWriteLock lock(strPath);
+    if (const QString strReason = LockForWriting(lock, strPath); !strReason.isEmpty())
+    {
+        UserInterface().ShowText(LibraryWriteFailureText(strPath, strReason), EMessageIcon::Error);
+        return;
+    }
+    CXmlProfessionsWriter library;
     if (!library.Open(strPath, false))
     {
         ShowLibraryFault(library.GetFault(), strPath);
@@ -51,6 +61,13 @@ void LearnDegreeAndSchool(const QString& strDegree, const QString& strSchool)
     if (!strNewSchool.isEmpty())
         library.AddSchool(strNewSchool);
     if (!library.Save())
-        UserInterface().ShowMessage(IDS_DATABASE_CORRUPTED, EMessageIcon::Error);
+    {
+        library.Discard();
+        UserInterface().ShowText(
+            LibraryWriteFailureText(strPath,
+                                    LoadText(EText::SystemReason).arg(library.GetSaveError())),
+            EMessageIcon::Error);
+        return;
+    }
     library.Close();
 }

@@ -1,9 +1,11 @@
 #include "editor/OwnWordsLibrary.h"
 
+#include "platform/FileLock.h"
 #include "product/LibraryMessages.h"
 #include "product/Settings.h"
 #include "product/Strings.h"
 #include "product/UserInterface.h"
+#include "product/WriteLock.h"
 #include "professions/XmlProfessionsWriter.h"
 
 #include <QFileInfo>
@@ -15,6 +17,12 @@ void OfferInLibrary(const QString& strProfession, const QString& strSection, con
     if (!QFileInfo::exists(strPath))
     {
         UserInterface().ShowMessage(IDS_DATABASE_NOT_FOUND, EMessageIcon::Error);
+        return;
+    }
+    CFileWriteLock lock(strPath);
+    if (const QString strReason = LockForWriting(lock, strPath); !strReason.isEmpty())
+    {
+        UserInterface().ShowText(LibraryWriteFailureText(strPath, strReason), EMessageIcon::Error);
         return;
     }
     CXmlProfessionsWriter library;
@@ -32,7 +40,20 @@ void OfferInLibrary(const QString& strProfession, const QString& strSection, con
         library.Close();
         return;
     }
-    if (library.IsCorrupted() || !library.Save())
+    if (library.IsCorrupted())
+    {
+        library.Discard();
         UserInterface().ShowMessage(IDS_DATABASE_CORRUPTED, EMessageIcon::Error);
+        return;
+    }
+    if (!library.Save())
+    {
+        library.Discard();
+        UserInterface().ShowText(
+            LibraryWriteFailureText(strPath,
+                                    LoadText(EText::SystemReason).arg(library.GetSaveError())),
+            EMessageIcon::Error);
+        return;
+    }
     library.Close();
 }

@@ -32,3 +32,12 @@ ERecoveryChoice CConsoleUserInterface::OfferRecovery(const QString& strText)
     ShowText(strText, EMessageIcon::Question, EMessageButtons::Ok);
     return ERecoveryChoice::Recover;
 }
+
+void CConsoleUserInterface::ShowProgress(const QString& strText)
+{
+    if (strText.isEmpty() || strText == m_strProgress)
+        return;
+    m_strProgress = strText;
+    std::fputs(strText.toUtf8().constData(), stderr);
+    std::fputc('\n', stderr);
+}

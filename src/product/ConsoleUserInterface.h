@@ -17,7 +17,12 @@ public:
     bool BrowseForFolder(const QString&, QString&) override { return false; }
     bool ShowPrintDialog(QPrinter&) override { return false; }
     void ShowPrintPreview(QPrinter&, const std::function<void(QPrinter*)>&) override {}
+    // Writes each new note once to standard error.
+    void ShowProgress(const QString& strText) override;
     bool ChooseProfession(const QStringList&, QString&) override { return false; }
     // Nobody can choose here; recovering loses nothing.
     ERecoveryChoice OfferRecovery(const QString& strText) override;
+
+private:
+    QString m_strProgress; // the note written last, not written again
 };

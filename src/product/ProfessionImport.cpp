@@ -1,7 +1,11 @@
 #include "product/ProfessionImport.h"
 
+#include "platform/FileLock.h"
+#include "platform/ReadFile.h"
+#include "product/LibraryMessages.h"
 #include "product/Strings.h"
 #include "product/UserInterface.h"
+#include "product/WriteLock.h"
 #include "professions/XmlProfessionsWriter.h"
 #include "professions/import/ImportReaders.h"
 
@@ -29,9 +33,9 @@ struct CImportSource
     }
 };
 
-bool Fail(int nMessage)
+bool Fail(const QString& strText)
 {
-    UserInterface().ShowMessage(nMessage, EMessageIcon::Error);
+    UserInterface().ShowText(strText, EMessageIcon::Error);
     return false;
 }
 
@@ -77,36 +81,71 @@ bool Merge(const CImportSource& source, CXmlProfessionsWriter& library)
         library.AddSchools(source.schools);
     return !library.IsCorrupted();
 }
+
+// What can be told from the path alone, before any reader opens it: a pipe
+// would keep a reader waiting for ever.
+CSourceFault CheckSourcePath(const QString& strPath)
+{
+    const QFileInfo info(strPath);
+    if (!info.exists())
+        return CSourceFault::Of(CSourceFault::EKind::Missing);
+    if (!info.isFile())
+        return CSourceFault::Of(CSourceFault::EKind::NotRegular);
+    if (info.size() > kMaxReadFileBytes)
+        return CSourceFault::Of(CSourceFault::EKind::TooLarge);
+    return {};
+}
+
+// Reads the whole source; false, with the reason in fault, when it gives
+// nothing to import.
+bool ReadImportSource(const QString& strPath, CImportSource& source, CSourceFault& fault)
+{
+    fault = CheckSourcePath(strPath);
+    if (fault.kind != CSourceFault::EKind::None)
+        return false;
+    const std::unique_ptr<CProfessionsReader> pReader =
+        OpenImportSource(QFileInfo(strPath).suffix(), strPath, fault);
+    if (!pReader)
+        return false;
+    const bool bRead = ReadSource(*pReader, source);
+    fault = pReader->GetSourceFault();
+    pReader->Close();
+    // A source that opened but whose layout gave no professions, or that
+    // holds none, keeps None: the message says no profession was found.
+    return bRead && !source.IsEmpty();
+}
 } // namespace
 
 bool ImportProfessions(const QString& strPath, const QString& strLibrary, int& nImported)
 {
+    // The source is read before the library is locked, so that another
+    // window waits only for the merge and the write.
+    CImportSource source;
+    CSourceFault fault;
+    if (!ReadImportSource(strPath, source, fault))
+        return Fail(ImportFaultText(fault, strPath));
+
+    // Read, merge and write under the library's lock: another import or
+    // window writing meanwhile would otherwise lose what this one adds, or
+    // this one what it added.
+    CFileWriteLock lock(strLibrary);
+    if (const QString strReason = LockForWriting(lock, strLibrary); !strReason.isEmpty())
+        return Fail(LibraryWriteFailureText(strLibrary, strReason));
     CXmlProfessionsWriter library;
     if (!library.Open(strLibrary, false))
-        return Fail(IDS_DATABASE_NOT_FOUND);
-    EImportReaderLack lack = EImportReaderLack::None;
-    const std::unique_ptr<CProfessionsReader> pReader =
-        CreateProfessionsReader(QFileInfo(strPath).suffix(), strPath, lack);
-    CImportSource source;
-    bool bRead = false;
-    if (pReader)
-    {
-        bRead = ReadSource(*pReader, source);
-        pReader->Close();
-    }
+        return Fail(LibraryFaultText(library.GetFault(), strLibrary));
     // Whatever failed before the library took the source leaves it unwritten.
-    const auto failBeforeWriting = [&library](int nMessage)
+    if (!Merge(source, library))
     {
         library.Discard();
-        return Fail(nMessage);
-    };
-    if (!pReader)
-        return failBeforeWriting(
-            lack == EImportReaderLack::NoConverter ? IDS_WORD_REQUIRED : IDS_IMPORT_FILE_NOT_FOUND);
-    if (!bRead || source.IsEmpty())
-        return failBeforeWriting(IDS_IMPORT_FILE_INVALID);
-    if (!Merge(source, library) || !library.Save())
-        return failBeforeWriting(IDS_DATABASE_CORRUPTED);
+        return Fail(LoadString(IDS_DATABASE_CORRUPTED));
+    }
+    if (!library.Save())
+    {
+        library.Discard();
+        return Fail(LibraryWriteFailureText(
+            strLibrary, LoadText(EText::SystemReason).arg(library.GetSaveError())));
+    }
     library.Close();
     nImported = static_cast<int>(source.professions.size());
     return true;

@@ -520,6 +520,36 @@ QString LoadText(EText text)
                u"while it was copied or saved."_s;
     case EText::FileNotALibrary:
         return u"It does not hold a professions library."_s;
+    case EText::WaitingForSave:
+        return u"Vitaforge is saving %1 in another window; trying again..."_s;
+    case EText::SaveStillBusy:
+        return u"Another Vitaforge window is still saving it. Nothing was changed; try again "
+               u"when that window has finished."_s;
+    case EText::FolderNotWritable:
+        return u"Vitaforge cannot create files in its folder, %1."_s;
+    case EText::LibraryCannotBeWritten:
+        return u"Professions database file cannot be written. The file is fine and nothing in "
+               u"it was changed."_s;
+    case EText::SystemReason:
+        return u"The system says: %1."_s;
+    case EText::ImportTooLarge:
+        return u"It is larger than %1 MB, the most that an import reads."_s;
+    case EText::ImportUnsupported:
+        return u"Vitaforge imports XML, TXT, RTF, INI, DOC and DOCX files, and this is none "
+               u"of them."_s;
+    case EText::ImportDamaged:
+        return u"It is damaged, or it is not the kind of file its name says."_s;
+    case EText::ImportNotALibrary:
+        return u"It is XML, but it holds no professions library."_s;
+    case EText::ImportNoText:
+        return u"It holds no text."_s;
+    case EText::ImportNoProfessions:
+        return u"It holds no profession in a layout that the import reads."_s;
+    case EText::ImportOverLimit:
+        return u"It holds more than %1 %2, more than a professions library takes."_s;
+    case EText::ImportLimitNames:
+        return u"professions\nitems\ncharacters in one item or line\ncharacters of text\n"
+               u"levels of nested elements\nlines\nsections"_s;
     case EText::ProfessionNotInLibrary:
         return u"The profession \"%1\" of this résumé is not in the professions library.\n\n"
                u"Add it with the Profession Editor (Professions menu), or choose another "

@@ -199,6 +199,19 @@ enum class EText
     FileMalformed,          // ... no XML element in it
     FileUnfinished,         // ... it ends before its last element is closed
     FileNotALibrary,        // ... well formed, but not a professions library
+    WaitingForSave,         // "Vitaforge is saving %1 in another window; trying again..."
+    SaveStillBusy,          // why a file was not written: another window kept saving it
+    FolderNotWritable,      // ... no file can be made in its folder %1
+    LibraryCannotBeWritten, // a library that is fine but cannot be written
+    SystemReason,           // "The system says: %1": the reason the system gave
+    ImportTooLarge,         // why an import source cannot be read: larger than %1 MB
+    ImportUnsupported,      // ... not a kind of file the import reads
+    ImportDamaged,          // ... damaged, or not what its name says
+    ImportNotALibrary,      // ... XML, but not a professions library
+    ImportNoText,           // ... a document without text
+    ImportNoProfessions,    // ... text, but no profession in a layout the import reads
+    ImportOverLimit,        // ... more than %1 %2 (a number and one of ImportLimitNames)
+    ImportLimitNames,       // what an import counts, one a line, in CSourceFault::ELimit order
     ProfessionNotInLibrary, // a template's profession %1 is missing from the library
     ProfessionFilterHint,   // the profession chooser's filter box, while empty
     ContactEmailMalformed,  // the contact check's line for an e-mail address without a domain

@@ -90,6 +90,10 @@ public:
     // from strName; false when the user cancels. A program without windows
     // cannot ask, so the default cancels.
     virtual bool AskProfessionName(QString& /*strName*/) { return false; }
+    // Tells the user, without stopping the work, what a wait is about (e.g.
+    // another window saving the same file); an empty text takes it back. The
+    // window shows it in its status bar and paints while the work waits.
+    virtual void ShowProgress(const QString& /*strText*/) {}
 };
 
 // The services the program uses; set once at start-up (and by tests).

@@ -1,6 +1,7 @@
 #include "professions/SourceFault.h"
 
 #include "platform/ReadFile.h"
+#include "xml/XmlTextFiles.h"
 
 CSourceFault SourceFaultOfRead(EReadFileResult result)
 {
@@ -19,4 +20,30 @@ CSourceFault SourceFaultOfRead(EReadFileResult result)
         break;
     }
     return CSourceFault::Of(EKind::Unreadable);
+}
+
+CSourceFault SourceFaultOfXml(const CXmlFileFault& fault)
+{
+    using EKind = CSourceFault::EKind;
+    using EXml = CXmlFileFault::EKind;
+    switch (fault.kind)
+    {
+    case EXml::None:
+        return {};
+    case EXml::Missing:
+        return CSourceFault::Of(EKind::Missing);
+    case EXml::NotRegular:
+        return CSourceFault::Of(EKind::NotRegular);
+    case EXml::TooLarge:
+        return CSourceFault::Of(EKind::TooLarge);
+    case EXml::Unreadable:
+        return CSourceFault::Of(EKind::Unreadable);
+    case EXml::Malformed:
+        return CSourceFault::Of(EKind::Damaged, fault.nLine);
+    case EXml::Unfinished:
+        return CSourceFault::Of(EKind::Unfinished);
+    case EXml::NotALibrary:
+        break;
+    }
+    return CSourceFault::Of(EKind::NotALibrary);
 }

@@ -19,6 +19,8 @@ struct CSourceFault
         OverLimit,   // holds more than a library takes (see limit)
         NoText,      // a document without any text
         NoConverter, // a Word document, and nothing here converts Word documents
+        Unfinished,  // cut off: it ends before its outermost element or group closes
+        NotALibrary, // well-formed XML, but not a professions library
     };
 
     // What a reader counts against its bounds before it allocates past them.
@@ -48,6 +50,9 @@ struct CSourceFault
 };
 
 enum class EReadFileResult;
+struct CXmlFileFault;
 
 // The fault of a source that ReadRegularFile could not read (None for Read).
 CSourceFault SourceFaultOfRead(EReadFileResult result);
+// The fault of an XML file that did not load as a library.
+CSourceFault SourceFaultOfXml(const CXmlFileFault& fault);

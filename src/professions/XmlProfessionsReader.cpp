@@ -14,13 +14,19 @@ bool CXmlProfessionsReader::Open(const QString& strPath)
     m_bParsed = false;
     bool bLoaded = false;
     if (!LoadXmlFile(strPath, m_root, bLoaded, m_strPath, &m_fault))
+    {
+        SetSourceFault(SourceFaultOfXml(m_fault));
         return false;
+    }
     m_bParsed = true;
     m_professions = m_root.Find(kProfessions);
     // A file without professions is not a library: it does not count as open.
     m_bLoaded = m_professions != nullptr;
     if (!m_bLoaded)
+    {
         m_fault.kind = CXmlFileFault::EKind::NotALibrary;
+        SetSourceFault(CSourceFault::Of(CSourceFault::EKind::NotALibrary));
+    }
     return m_bLoaded;
 }
 

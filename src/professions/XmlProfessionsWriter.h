@@ -37,6 +37,8 @@ public:
     bool IsCorrupted() const override { return m_bCorrupted; }
     // Why the last Open failed (None after a successful one).
     const CXmlFileFault& GetFault() const { return m_impl.m_fault; }
+    // Why the last Save could not write the file (the system's reason).
+    const QString& GetSaveError() const { return m_impl.m_strSaveError; }
 
 private:
     CXmlNode* RootList(QStringView strName);

@@ -133,14 +133,14 @@ bool ReadUnicodeTextFile(QString& strText, const QString& strPath, bool bBigEndi
     return true;
 }
 
-bool WriteUnicodeTextFile(const QString& strText, const QString& strPath)
+bool WriteUnicodeTextFile(const QString& strText, const QString& strPath, QString* pstrError)
 {
     QByteArray bytes(2 + 2 * strText.size(), Qt::Uninitialized);
     bytes[0] = char(0xFF);
     bytes[1] = char(0xFE);
     qToLittleEndian<char16_t>(strText.utf16(), strText.size(), bytes.data() + 2);
 
-    return WriteFileAtomically(strPath, bytes);
+    return WriteFileAtomically(strPath, bytes, pstrError);
 }
 
 bool ReadXmlText(const QString& strPath, QString& strText, CXmlFileFault& fault)

@@ -47,8 +47,9 @@ bool ReadUnicodeTextFile(QString& strText, const QString& strPath, bool bBigEndi
 
 // Replaces the file with FF FE and the text's code units, as they stand. The
 // old file is replaced only once the new one is completely written, so a
-// failed write leaves it whole.
-bool WriteUnicodeTextFile(const QString& strText, const QString& strPath);
+// failed write leaves it whole, and pstrError (when given) receives why.
+bool WriteUnicodeTextFile(const QString& strText, const QString& strPath,
+                          QString* pstrError = nullptr);
 
 // Detects, reads and parses the file into root with g_xmlParseDefaults. On
 // success sets bLoaded and strLoadedPath; false when any step fails, and

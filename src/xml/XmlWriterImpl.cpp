@@ -31,7 +31,8 @@ bool CXmlWriterImpl::Save()
         return false;
     if (!m_bModified)
         return true;
-    if (!WriteUnicodeTextFile(m_root.GetXml(g_xmlWriteDefaults), m_strPath))
+    m_strSaveError.clear();
+    if (!WriteUnicodeTextFile(m_root.GetXml(g_xmlWriteDefaults), m_strPath, &m_strSaveError))
         return false;
     m_bModified = false;
     return true;

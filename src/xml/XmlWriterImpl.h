@@ -31,4 +31,5 @@ public:
     QString m_strPath;
     bool m_bModified = false;
     CXmlFileFault m_fault;
+    QString m_strSaveError; // why the last Save failed to write the file
 };

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,6 +19,7 @@ class TestCliImport : public QObject
 private slots:
     void importsIntoLibrary_data();
     void importsIntoLibrary();
+    void concurrentImportsKeepBoth();
 
 private:
     static QByteArray Bytes(const QString& strPath)
@@ -71,7 +73,10 @@ void TestCliImport::importsIntoLibrary()
     QCOMPARE(cli.exitCode(), exitCode);
     const QByteArray printed =
         exitCode == 0 ? cli.readAllStandardOutput() : cli.readAllStandardError();
-    QCOMPARE(QString::fromUtf8(printed).trimmed(), output);
+    // A failure's message goes on with the file and the reason.
+    const QString strPrinted = QString::fromUtf8(printed).trimmed();
+    QVERIFY2(exitCode == 0 ? strPrinted == output : strPrinted.startsWith(output),
+             qPrintable(strPrinted));
     if (exitCode == 0)
     {
         CXmlProfessionsReader library;
@@ -82,6 +87,72 @@ void TestCliImport::importsIntoLibrary()
     }
     else
         QCOMPARE(Bytes(strLibrary), before);
+}
+
+namespace
+{
+// A source of nCount professions named PREFIX 1, PREFIX 2, ... in the text
+// layout, each with one section of two items.
+QByteArray ProfessionsSource(const QByteArray& prefix, int nCount)
+{
+    QByteArray text;
+    for (int i = 1; i <= nCount; ++i)
+        text += prefix + ' ' + QByteArray::number(i) + "\n\nSkills\nFirst skill of " + prefix +
+                "\nSecond skill\n\n\n";
+    return text;
+}
+
+QStringList ProfessionsOf(const QString& strLibrary)
+{
+    CXmlProfessionsReader library;
+    QStringList professions;
+    if (library.Open(strLibrary))
+        library.GetProfessions(professions);
+    return professions;
+}
+} // namespace
+
+// Two imports into one library at the same time, as two windows or two
+// scripts would run them: the second waits for the first's write, so that
+// both sets of professions are in the library every time. Without the lock,
+// one import's write silently dropped the other's professions.
+void TestCliImport::concurrentImportsKeepBoth()
+{
+    QTemporaryDir dir;
+    const QString strLarge = dir.filePath(u"large.txt"_s);
+    const QString strSmall = dir.filePath(u"small.txt"_s);
+    for (const auto& [strPath, bytes] : {std::pair{strLarge, ProfessionsSource("Welder", 1500)},
+                                         std::pair{strSmall, ProfessionsSource("Baker", 150)}})
+    {
+        QFile file(strPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    const QString strCli = QCoreApplication::applicationDirPath() + u"/vitaforge-cli"_s;
+    const QString strLibrary = dir.filePath(u"library.xml"_s);
+    for (int nRound = 0; nRound < 20; ++nRound)
+    {
+        QFile::remove(strLibrary);
+        QVERIFY(QFile::copy(FixturePath(u"library-small.xml"_s), strLibrary));
+        QFile::setPermissions(strLibrary, QFile::ReadOwner | QFile::WriteOwner);
+        const int nBefore = int(ProfessionsOf(strLibrary).size());
+        // The two start in turn each round, so either may reach the lock first.
+        const QStringList sources =
+            nRound % 2 ? QStringList{strLarge, strSmall} : QStringList{strSmall, strLarge};
+        QProcess first;
+        QProcess second;
+        first.start(strCli, {u"import"_s, sources[0], u"--library"_s, strLibrary});
+        second.start(strCli, {u"import"_s, sources[1], u"--library"_s, strLibrary});
+        QVERIFY(first.waitForFinished(120000));
+        QVERIFY(second.waitForFinished(120000));
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(second.exitCode(), 0);
+        const QStringList professions = ProfessionsOf(strLibrary);
+        QCOMPARE(professions.size(), nBefore + 1500 + 150);
+        QVERIFY(professions.contains(u"Welder 1500"_s));
+        QVERIFY(professions.contains(u"Baker 150"_s));
+        QVERIFY2(!QFile::exists(dir.filePath(u".library.xml.lock"_s)), "the lock is left behind");
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCliImport)

@@ -77,7 +77,7 @@ private slots:
     void learnsDegreeAndSchool_data();
     void learnsDegreeAndSchool();
     void learningWithoutLibraryCreatesNone();
-    void learningThatCannotSaveSays139();
+    void learningThatCannotSaveSaysSo();
 
 private:
     template <typename T> T* Find(const CAddEditEducationDlg& dlg, const QString& strName)
@@ -465,7 +465,7 @@ void TestAddEditEducationDlg::learningWithoutLibraryCreatesNone()
     QVERIFY(!QFile::exists(m_fixture->m_strLibrary));
 }
 
-void TestAddEditEducationDlg::learningThatCannotSaveSays139()
+void TestAddEditEducationDlg::learningThatCannotSaveSaysSo()
 {
     CAddEditEducationDlg dlg;
     dlg.OnInitDialog();
@@ -476,7 +476,10 @@ void TestAddEditEducationDlg::learningThatCannotSaveSays139()
         QVERIFY(limit.IsSet());
         dlg.LearnDegreeAndSchool();
     }
-    QCOMPARE(m_fixture->m_ui.MessageIds(), QList<int>{IDS_DATABASE_CORRUPTED});
+    // A good library that cannot be written is never called corrupted.
+    QCOMPARE(m_fixture->m_ui.m_messages.size(), 1);
+    QVERIFY(m_fixture->m_ui.m_messages.first().strText.startsWith(
+        LoadText(EText::LibraryCannotBeWritten)));
     QCOMPARE(m_fixture->m_ui.m_messages.first().icon, EMessageIcon::Error);
     QCOMPARE(ReadFileBytes(m_fixture->m_strLibrary), before);
 }

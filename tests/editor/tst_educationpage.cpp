@@ -439,7 +439,9 @@ void TestEducationPage::failedLearningKeepsEntry()
         QVERIFY(limit.IsSet());
         Find<QPushButton>(*page, u"addItemButton"_s)->click();
     }
-    QCOMPARE(m_fixture->m_ui.MessageIds(), QList<int>{IDS_DATABASE_CORRUPTED});
+    QCOMPARE(m_fixture->m_ui.m_messages.size(), 1);
+    QVERIFY(m_fixture->m_ui.m_messages.first().strText.startsWith(
+        LoadText(EText::LibraryCannotBeWritten)));
     QCOMPARE(ReadFileBytes(m_fixture->m_strLibrary), library);
     QCOMPARE(Items(*page).last(), added);
     QVERIFY(m_doc->IsModified());

@@ -458,9 +458,13 @@ void TestMainFrame::importCommandGrowsLibrary()
 
     ui.m_fileNames.push_back(std::nullopt);
     pImport->trigger();
-    ui.m_fileNames.push_back(m_fixture->Path(u"skills.csv"_s));
+    ui.m_fileNames.push_back(
+        WriteFileBytes(m_fixture->Path(u"skills.csv"_s), "Chef\n\nSkills\nSauces\n"));
     pImport->trigger();
-    QCOMPARE(ui.MessageIds(), QList<int>{IDS_IMPORT_FILE_NOT_FOUND});
+    // A kind of file the import does not read: said so, with the file.
+    QCOMPARE(ui.m_messages.size(), 1);
+    QVERIFY(ui.m_messages.first().strText.startsWith(LoadString(IDS_IMPORT_FILE_INVALID)));
+    QVERIFY(ui.m_messages.first().strText.contains(LoadText(EText::ImportUnsupported)));
     QCOMPARE(reloaded.count(), 0);
 
     const CFileDialogRequest request = ui.m_fileRequests.last();

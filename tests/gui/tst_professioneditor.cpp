@@ -6,6 +6,7 @@
 #include "app/ProfessionEditorLayout.h"
 #include "document/DocumentLifecycle.h"
 #include "document/VitaforgeDoc.h"
+#include "product/ProfessionImport.h"
 #include "product/Strings.h"
 #include "professions/XmlProfessionsReader.h"
 #include "professions/XmlSectionTitlesReaderWriter.h"
@@ -43,6 +44,7 @@ private slots:
     void removeAsksAndProtectsResumeProfession();
     void savesProgramLibraryAndTellsTheResume();
     void savesAndOpensLibraryFiles();
+    void saveKeepsWhatAnotherWindowAdded();
     void saveQuestionAnswers_data();
     void saveQuestionAnswers();
     void failedLoadLeavesEmptyMinimizedEditor_data();
@@ -359,6 +361,32 @@ void TestProfessionEditor::savesProgramLibraryAndTellsTheResume()
     QCOMPARE(FileProfessions(m_strLibrary).count(u"Software Developer"_s), 1);
 }
 
+// An import (or another window) adds a profession while the editor is open:
+// the editor's save writes the user's change and keeps the new profession,
+// which then shows in its list.
+void TestProfessionEditor::saveKeepsWhatAnotherWindowAdded()
+{
+    const auto editor = MakeEditor(EMode::kResumeLibraryMode);
+    QWidget* pEditor = editor.get();
+    Show(pEditor, u"Café Manager"_s, u"Personal"_s);
+    Items(pEditor)->setPlainText(u"Friendly"_s);
+
+    const QString strSource =
+        WriteFileBytes(m_fixture->Path(u"chef.txt"_s), "Chef\n\nSkills\nSauces\n");
+    int nImported = 0;
+    QVERIFY(ImportProfessions(strSource, m_strLibrary, nImported));
+    QVERIFY(editor->SaveCurrent());
+
+    CProfessionLibraryCopy saved;
+    QVERIFY(ReadLibraryCopy(m_strLibrary, saved));
+    QCOMPARE(saved.at(u"Chef"_s).at(u"Skills"_s), QStringList{u"Sauces"_s});
+    QCOMPARE(saved.at(u"Café Manager"_s).at(u"Personal"_s), QStringList{u"Friendly"_s});
+    QCOMPARE(saved, editor->Library());
+    QVERIFY(Entries(Professions(pEditor)).contains(u"Chef"_s));
+    QCOMPARE(Professions(pEditor)->currentText(), u"Café Manager"_s);
+    QCOMPARE(Items(pEditor)->toPlainText(), u"Friendly"_s);
+}
+
 void TestProfessionEditor::savesAndOpensLibraryFiles()
 {
     const auto editor = MakeEditor(EMode::kNewFileMode);
@@ -536,9 +564,10 @@ void TestProfessionEditor::failedSaveKeepsFileAndEdits()
         m_fixture->m_ui.m_fileNames.push_back(strTarget);
         QVERIFY(!editor->SaveAs());
     }
-    QCOMPARE(m_fixture->m_ui.MessageIds(), QList<int>{IDS_LIBRARY_WRITE_ERROR});
-    QCOMPARE(m_fixture->m_ui.m_messages.first().strText,
-             u"File '%1' cannot be written to the disk."_s.arg(strTarget));
+    // The message may go on with the reason the lock gave.
+    QCOMPARE(m_fixture->m_ui.m_messages.size(), 1);
+    QVERIFY(m_fixture->m_ui.m_messages.first().strText.startsWith(
+        u"File '%1' cannot be written to the disk."_s.arg(strTarget)));
     QCOMPARE(ReadFileBytes(m_strLibrary), m_libraryBytes);
     QVERIFY(editor->IsModified());
     QCOMPARE(editor->windowTitle(), u"* Database.xml - Profession Editor"_s);

@@ -1,8 +1,11 @@
 #include "FakeUserInterface.h"
+#include "FileSizeLimit.h"
 #include "TestFiles.h"
 #include "ZipPackage.h"
+#include "platform/FileLock.h"
 #include "product/ProfessionImport.h"
 #include "product/Strings.h"
+#include "product/WriteLock.h"
 #include "professions/XmlProfessionsReader.h"
 #include "professions/word/DocConverter.h"
 
@@ -13,6 +16,7 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
 
 // Importing a source into a library: what the library gains from each kind
 // of source, the count, and the one message and the untouched library of
@@ -28,6 +32,8 @@ private slots:
     void failureLeavesLibraryAsItWas_data();
     void failureLeavesLibraryAsItWas();
     void missingLibraryIsCreated();
+    void libraryHeldByAnotherWriterIsLeftAlone();
+    void libraryThatCannotBeWrittenIsNotCalledDamaged();
 
 private:
     QString Write(const QString& strName, const QByteArray& bytes) const;
@@ -162,76 +168,86 @@ void TestProfessionImport::failureLeavesLibraryAsItWas_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<bool>("libraryUsable");
-    QTest::addColumn<int>("message");
+    QTest::addColumn<int>("message");    // the message the text starts with
+    QTest::addColumn<QString>("reason"); // what the text says is wrong; empty for nothing
 
-    QTest::newRow("unknown extension") << u"skills.csv"_s << QByteArray("Chef\n\nSkills\nSauces")
-                                       << true << int(IDS_IMPORT_FILE_NOT_FOUND);
+    const QString damaged = LoadText(EText::ImportDamaged);
+    const QString noProfessions = LoadText(EText::ImportNoProfessions);
+    QTest::newRow("unknown extension")
+        << u"skills.csv"_s << QByteArray("Chef\n\nSkills\nSauces") << true
+        << int(IDS_IMPORT_FILE_INVALID) << LoadText(EText::ImportUnsupported);
     QTest::newRow("missing source")
-        << QString() << QByteArray() << true << int(IDS_IMPORT_FILE_NOT_FOUND);
+        << QString() << QByteArray() << true << int(IDS_IMPORT_FILE_NOT_FOUND) << QString();
     QTest::newRow("XML that is no XML") << u"junk.xml"_s << QByteArray("\x01\x02 not xml <<<")
-                                        << true << int(IDS_IMPORT_FILE_NOT_FOUND);
-    QTest::newRow("rich text that is none")
-        << u"plain.rtf"_s << QByteArray("Chef\n\nSkills") << true << int(IDS_IMPORT_FILE_NOT_FOUND);
+                                        << true << int(IDS_IMPORT_FILE_INVALID) << damaged;
+    QTest::newRow("XML that is no library")
+        << u"notes.xml"_s << QByteArray("<notes><note>Chef</note></notes>") << true
+        << int(IDS_IMPORT_FILE_INVALID) << LoadText(EText::ImportNotALibrary);
+    QTest::newRow("rich text that is none") << u"plain.rtf"_s << QByteArray("Chef\n\nSkills")
+                                            << true << int(IDS_IMPORT_FILE_INVALID) << damaged;
     QTest::newRow("text with a blank first line")
         << u"blank.txt"_s << QByteArray("\nChef\n\nSkills\nSauces") << true
-        << int(IDS_IMPORT_FILE_INVALID);
+        << int(IDS_IMPORT_FILE_INVALID) << noProfessions;
     QTest::newRow("empty text") << u"empty.txt"_s << QByteArray() << true
-                                << int(IDS_IMPORT_FILE_INVALID);
-    QTest::newRow("INI without sections")
-        << u"ini/Chef.ini"_s << QByteArray("a=b\n") << true << int(IDS_IMPORT_FILE_INVALID);
+                                << int(IDS_IMPORT_FILE_INVALID) << noProfessions;
+    QTest::newRow("INI without sections") << u"ini/Chef.ini"_s << QByteArray("a=b\n") << true
+                                          << int(IDS_IMPORT_FILE_INVALID) << noProfessions;
     QTest::newRow("INI with an empty section")
         << u"ini/Chef.ini"_s << QByteArray("[Skills]\n[Objective]\nTo cook\n") << true
-        << int(IDS_IMPORT_FILE_INVALID);
+        << int(IDS_IMPORT_FILE_INVALID) << noProfessions;
     // The fixture library's Software Developer holds a section without a
     // name: the library cannot take the items, and keeps none of the source.
     QTest::newRow("library that cannot take the items")
         << u"dev.txt"_s
         << QByteArray("Chef\n\nSkills\nSauces\n\n\nSoftware Developer\n\nObjective\nTo ship")
-        << true << int(IDS_DATABASE_CORRUPTED);
+        << true << int(IDS_DATABASE_CORRUPTED) << QString();
     QTest::newRow("Word document and nothing to convert it")
         << u"chef.doc"_s << ReadFileBytes(FixturePath(u"import/professions-word.doc"_s)) << true
-        << int(IDS_WORD_REQUIRED);
+        << int(IDS_WORD_REQUIRED) << QString();
     QTest::newRow("Word package that is no zip")
         << u"chef.docx"_s << QByteArray("Chef\n\nSkills\nSauces") << true
-        << int(IDS_IMPORT_FILE_NOT_FOUND);
+        << int(IDS_IMPORT_FILE_INVALID) << damaged;
     QTest::newRow("Word package without its document")
         << u"chef.docx"_s << ZipPackage({{u"word/styles.xml"_s, "<w:styles/>"}}) << true
-        << int(IDS_IMPORT_FILE_NOT_FOUND);
+        << int(IDS_IMPORT_FILE_INVALID) << damaged;
     QTest::newRow("Word package that is a zip bomb")
         << u"chef.docx"_s
         << WordPackage("<w:p><w:r><w:t>" + QByteArray(20 * 1024 * 1024, 'A') + "</w:t></w:r></w:p>")
-        << true << int(IDS_IMPORT_FILE_NOT_FOUND);
+        << true << int(IDS_IMPORT_FILE_INVALID) << damaged;
     QByteArray deep;
     for (int i = 0; i < 10000; ++i)
         deep.prepend("<w:p>").append("</w:p>");
     QTest::newRow("Word package nested 10,000 deep")
-        << u"chef.docx"_s << WordPackage(deep) << true << int(IDS_IMPORT_FILE_INVALID);
+        << u"chef.docx"_s << WordPackage(deep) << true << int(IDS_IMPORT_FILE_INVALID)
+        << noProfessions;
     QTest::newRow("rich text cut short")
         << u"cut.rtf"_s << QByteArray("{\\rtf1\\ansi Chef\\par\\par Skills\\par Sau") << true
-        << int(IDS_IMPORT_FILE_NOT_FOUND);
+        << int(IDS_IMPORT_FILE_INVALID) << damaged;
     QTest::newRow("rich text nested 100,000 deep")
         << u"deep.rtf"_s
         << QByteArray("{\\rtf1 ") + QByteArray(100000, '{') + QByteArray(100001, '}') << true
-        << int(IDS_IMPORT_FILE_INVALID);
+        << int(IDS_IMPORT_FILE_INVALID) << noProfessions;
     QTest::newRow("UTF-16 text without its byte-order mark")
         << u"chef.txt"_s << "C\0h\0e\0f\0\n\0\n\0S\0k\0i\0l\0l\0s\0\n\0"_ba << true
-        << int(IDS_IMPORT_FILE_INVALID);
+        << int(IDS_IMPORT_FILE_INVALID) << noProfessions;
     QTest::newRow("binary text") << u"chef.txt"_s << RandomBytes(64 * 1024) << true
-                                 << int(IDS_IMPORT_FILE_INVALID);
+                                 << int(IDS_IMPORT_FILE_INVALID) << noProfessions;
     QTest::newRow("binary INI") << u"ini/Chef.ini"_s << "[Skills]\n" + RandomBytes(64 * 1024)
-                                << true << int(IDS_IMPORT_FILE_NOT_FOUND);
+                                << true << int(IDS_IMPORT_FILE_INVALID) << damaged;
     QTest::newRow("library that is no library")
         << u"chef.txt"_s << QByteArray("Chef\n\nSkills\nSauces") << false
-        << int(IDS_DATABASE_NOT_FOUND);
+        << int(IDS_DATABASE_CORRUPTED) << LoadText(EText::FileMalformed);
 }
 
-// One message, and the library byte for byte as it was.
+// One message that says what failed, on which file and why, and the library
+// byte for byte as it was.
 void TestProfessionImport::failureLeavesLibraryAsItWas()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, source);
     QFETCH(bool, libraryUsable);
     QFETCH(int, message);
+    QFETCH(QString, reason);
     CFakeUserInterface ui;
     const QString strLibrary =
         libraryUsable ? CopyLibrary() : Write(u"library.xml"_s, QByteArray("\xFF\xFE<dat"));
@@ -243,7 +259,13 @@ void TestProfessionImport::failureLeavesLibraryAsItWas()
     QVERIFY(!ImportProfessions(strSource, strLibrary, nImported));
     QCOMPARE(nImported, -1);
     QCOMPARE(ui.m_messages.size(), 1);
-    QCOMPARE(ui.m_messages.front().nId, message);
+    const QString strText = ui.m_messages.front().strText;
+    QVERIFY2(strText.startsWith(LoadString(message)), qPrintable(strText));
+    QVERIFY2(strText.contains(reason), qPrintable(strText));
+    const bool bAboutSource = message != IDS_DATABASE_CORRUPTED;
+    if (bAboutSource || !libraryUsable)
+        QVERIFY2(strText.contains(QDir::toNativeSeparators(bAboutSource ? strSource : strLibrary)),
+                 qPrintable(strText));
     QCOMPARE(Bytes(strLibrary), before);
 }
 
@@ -260,6 +282,54 @@ void TestProfessionImport::missingLibraryIsCreated()
     QStringList items;
     QVERIFY(library.GetItems(u"Chef"_s, u"Skills"_s, items));
     QCOMPARE(items, QStringList{u"Sauces"_s});
+}
+
+// Another process saving the library holds its lock: the import tells the
+// user it waits, tries again for a while, then gives up without writing.
+void TestProfessionImport::libraryHeldByAnotherWriterIsLeftAlone()
+{
+    CFakeUserInterface ui;
+    const QString strLibrary = CopyLibrary();
+    const QByteArray before = Bytes(strLibrary);
+    CFileWriteLock other(strLibrary);
+    QCOMPARE(other.Lock(0ms), CFileWriteLock::EResult::Locked);
+    SetWriteLockWait(300ms);
+    int nImported = -1;
+    const bool bImported =
+        ImportProfessions(Write(u"chef.txt"_s, "Chef\n\nSkills\nSauces\n"), strLibrary, nImported);
+    SetWriteLockWait(CFileWriteLock::kDefaultWait);
+    QVERIFY(!bImported);
+    QVERIFY(ui.m_progress.contains(LoadText(EText::WaitingForSave).arg(u"library.xml"_s)));
+    QCOMPARE(ui.m_messages.size(), 1);
+    const QString strText = ui.m_messages.front().strText;
+    QVERIFY2(strText.startsWith(LoadText(EText::LibraryCannotBeWritten)), qPrintable(strText));
+    QVERIFY2(strText.contains(LoadText(EText::SaveStillBusy)), qPrintable(strText));
+    QCOMPARE(Bytes(strLibrary), before);
+}
+
+// A good library the system refuses to write (here: past the size a process
+// may write, as on a full disk) is "cannot be written" with the system's
+// reason, never "corrupted", and stays as it was.
+void TestProfessionImport::libraryThatCannotBeWrittenIsNotCalledDamaged()
+{
+    CFakeUserInterface ui;
+    const QString strLibrary = CopyLibrary();
+    const QByteArray before = Bytes(strLibrary);
+    const QString strSource = Write(u"chef.txt"_s, "Chef\n\nSkills\nSauces\n");
+    int nImported = -1;
+    bool bImported = true;
+    {
+        const CFileSizeLimit limit(1024);
+        QVERIFY(limit.IsSet());
+        bImported = ImportProfessions(strSource, strLibrary, nImported);
+    }
+    QVERIFY(!bImported);
+    QCOMPARE(ui.m_messages.size(), 1);
+    const QString strText = ui.m_messages.front().strText;
+    QVERIFY2(strText.startsWith(LoadText(EText::LibraryCannotBeWritten)), qPrintable(strText));
+    QVERIFY2(strText.contains(QDir::toNativeSeparators(strLibrary)), qPrintable(strText));
+    QVERIFY(!strText.contains(LoadString(IDS_DATABASE_CORRUPTED)));
+    QCOMPARE(Bytes(strLibrary), before);
 }
 
 QTEST_GUILESS_MAIN(TestProfessionImport)

@@ -28,6 +28,8 @@ private slots:
     void writeWithoutProfessionsKeepsTheRest();
     void failedWriteLeavesFileWhole_data();
     void failedWriteLeavesFileWhole();
+    void mergeKeepsOthersChanges_data();
+    void mergeKeepsOthersChanges();
     void splitsAndJoinsItems_data();
     void splitsAndJoinsItems();
 
@@ -207,6 +209,52 @@ void TestProfessionLibraryCopy::failedWriteLeavesFileWhole()
         QVERIFY(!WriteLibraryCopy(path, library));
     }
     QCOMPARE(ReadFileBytes(path), before);
+}
+
+// What the editor changed since it read the library goes into the file as it
+// is at the save; what another window changed meanwhile in other professions
+// stays.
+void TestProfessionLibraryCopy::mergeKeepsOthersChanges_data()
+{
+    QTest::addColumn<CProfessionLibraryCopy>("edited");
+    QTest::addColumn<CProfessionLibraryCopy>("current");
+    QTest::addColumn<CProfessionLibraryCopy>("merged");
+
+    const CSectionItems bread{{u"Skills"_s, {u"Bread"_s}}};
+    const CSectionItems cakes{{u"Skills"_s, {u"Bread"_s, u"Cakes"_s}}};
+    const CSectionItems care{{u"Skills"_s, {u"Care"_s}}};
+    const CSectionItems code{{u"Skills"_s, {u"Code"_s}}};
+    // Baseline for every row: Baker (bread) and Nurse (care).
+    QTest::newRow("nothing edited, another window added a profession")
+        << CProfessionLibraryCopy{{u"Baker"_s, bread}, {u"Nurse"_s, care}}
+        << CProfessionLibraryCopy{{u"Baker"_s, bread}, {u"Nurse"_s, care}, {u"Coder"_s, code}}
+        << CProfessionLibraryCopy{{u"Baker"_s, bread}, {u"Nurse"_s, care}, {u"Coder"_s, code}};
+    QTest::newRow("edited one profession, another window added one")
+        << CProfessionLibraryCopy{{u"Baker"_s, cakes}, {u"Nurse"_s, care}}
+        << CProfessionLibraryCopy{{u"Baker"_s, bread}, {u"Nurse"_s, care}, {u"Coder"_s, code}}
+        << CProfessionLibraryCopy{{u"Baker"_s, cakes}, {u"Nurse"_s, care}, {u"Coder"_s, code}};
+    QTest::newRow("removed one, another window changed the other")
+        << CProfessionLibraryCopy{{u"Nurse"_s, care}}
+        << CProfessionLibraryCopy{{u"Baker"_s, bread}, {u"Nurse"_s, code}}
+        << CProfessionLibraryCopy{{u"Nurse"_s, code}};
+    QTest::newRow("added one that another window removed the other of")
+        << CProfessionLibraryCopy{{u"Baker"_s, bread}, {u"Nurse"_s, care}, {u"Coder"_s, code}}
+        << CProfessionLibraryCopy{{u"Baker"_s, bread}}
+        << CProfessionLibraryCopy{{u"Baker"_s, bread}, {u"Coder"_s, code}};
+    QTest::newRow("both changed the same profession: the save's edit wins")
+        << CProfessionLibraryCopy{{u"Baker"_s, cakes}, {u"Nurse"_s, care}}
+        << CProfessionLibraryCopy{{u"Baker"_s, code}, {u"Nurse"_s, care}}
+        << CProfessionLibraryCopy{{u"Baker"_s, cakes}, {u"Nurse"_s, care}};
+}
+
+void TestProfessionLibraryCopy::mergeKeepsOthersChanges()
+{
+    QFETCH(CProfessionLibraryCopy, edited);
+    QFETCH(CProfessionLibraryCopy, current);
+    QFETCH(CProfessionLibraryCopy, merged);
+    const CProfessionLibraryCopy baseline{{u"Baker"_s, {{u"Skills"_s, {u"Bread"_s}}}},
+                                          {u"Nurse"_s, {{u"Skills"_s, {u"Care"_s}}}}};
+    QCOMPARE(MergeLibraryCopy(baseline, edited, current), merged);
 }
 
 void TestProfessionLibraryCopy::splitsAndJoinsItems_data()

@@ -47,6 +47,8 @@ public:
     // Answers from m_professionNames (std::nullopt cancels); unscripted, it
     // cancels and counts.
     bool AskProfessionName(QString& strName) override;
+    // Records each note.
+    void ShowProgress(const QString& strText) override { m_progress.append(strText); }
 
     // The numbers of the messages shown, in order (0 for composed texts).
     QList<int> MessageIds() const;
@@ -70,6 +72,7 @@ public:
     QList<CFileDialogRequest> m_fileRequests;
     QList<QStringList> m_professionOffers;
     int m_nUnscripted = 0;
+    QStringList m_progress;
 
 private:
     bool NextPath(std::deque<std::optional<QString>>& queue, QString& strPath);

@@ -71,6 +71,22 @@ bool WriteLibraryCopy(const QString& strPath, const CProfessionLibraryCopy& libr
     return writer.Close();
 }
 
+CProfessionLibraryCopy MergeLibraryCopy(const CProfessionLibraryCopy& baseline,
+                                        const CProfessionLibraryCopy& edited,
+                                        CProfessionLibraryCopy current)
+{
+    for (const auto& [strProfession, sections] : baseline)
+        if (!edited.contains(strProfession))
+            current.erase(strProfession);
+    for (const auto& [strProfession, sections] : edited)
+    {
+        const auto itBefore = baseline.find(strProfession);
+        if (itBefore == baseline.end() || itBefore->second != sections)
+            current[strProfession] = sections;
+    }
+    return current;
+}
+
 QStringList SplitItemsText(const QString& strText)
 {
     QStringList items;

@@ -22,6 +22,15 @@ bool ReadLibraryCopy(const QString& strPath, CProfessionLibraryCopy& library);
 // titles. The file is written atomically: false leaves it as it was.
 bool WriteLibraryCopy(const QString& strPath, const CProfessionLibraryCopy& library);
 
+// The library to write when edited was made from baseline (the copy as it
+// was read) while current is the file as it is now: each profession that
+// edited adds, changes or removes against baseline takes its edited state,
+// and every other profession keeps current's, also one that another window
+// or an import added meanwhile.
+CProfessionLibraryCopy MergeLibraryCopy(const CProfessionLibraryCopy& baseline,
+                                        const CProfessionLibraryCopy& edited,
+                                        CProfessionLibraryCopy current);
+
 // The items of a section as the items box holds them: one a line, each line
 // trimmed, blank lines dropped.
 QStringList SplitItemsText(const QString& strText);

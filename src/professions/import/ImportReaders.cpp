@@ -12,6 +12,18 @@ std::unique_ptr<CProfessionsReader> CreateProfessionsReader(const QString& strEx
                                                             const QString& strPath,
                                                             EImportReaderLack& lack)
 {
+    CSourceFault fault;
+    std::unique_ptr<CProfessionsReader> pReader = OpenImportSource(strExtension, strPath, fault);
+    lack = pReader                                          ? EImportReaderLack::None
+           : fault.kind == CSourceFault::EKind::NoConverter ? EImportReaderLack::NoConverter
+                                                            : EImportReaderLack::Unreadable;
+    return pReader;
+}
+
+std::unique_ptr<CProfessionsReader> OpenImportSource(const QString& strExtension,
+                                                     const QString& strPath, CSourceFault& fault)
+{
+    using EKind = CSourceFault::EKind;
     const QString strUpper = strExtension.toUpper();
     std::unique_ptr<CProfessionsReader> pReader;
     if (strUpper == u"XML"_s)
@@ -27,14 +39,23 @@ std::unique_ptr<CProfessionsReader> CreateProfessionsReader(const QString& strEx
         auto pDocReader = std::make_unique<CDocProfessionsReader>(strUpper == u"DOC"_s);
         if (!pDocReader->StartWord())
         {
-            lack = EImportReaderLack::NoConverter;
+            fault = CSourceFault::Of(EKind::NoConverter);
             return nullptr;
         }
         pReader = std::move(pDocReader);
     }
-    lack = EImportReaderLack::Unreadable;
-    if (!pReader || !pReader->Open(strPath))
+    if (!pReader)
+    {
+        fault = CSourceFault::Of(EKind::Unsupported);
         return nullptr;
-    lack = EImportReaderLack::None;
+    }
+    if (!pReader->Open(strPath))
+    {
+        fault = pReader->GetSourceFault();
+        if (fault.kind == EKind::None)
+            fault = CSourceFault::Of(EKind::Damaged);
+        return nullptr;
+    }
+    fault = {};
     return pReader;
 }

@@ -20,3 +20,9 @@ enum class EImportReaderLack
 std::unique_ptr<CProfessionsReader> CreateProfessionsReader(const QString& strExtension,
                                                             const QString& strPath,
                                                             EImportReaderLack& lack);
+
+// The same, with the reason when there is no reader: Unsupported for an
+// extension the import does not read, NoConverter, or why the reader's Open
+// failed (Damaged when the reader gave no reason of its own).
+std::unique_ptr<CProfessionsReader> OpenImportSource(const QString& strExtension,
+                                                     const QString& strPath, CSourceFault& fault);
