@@ -126,10 +126,13 @@ CDocumentLifecycle::EResult CDocumentLifecycle::SaveDocumentAs()
 
 CDocumentLifecycle::EResult CDocumentLifecycle::SaveTo(const QString& strPath)
 {
-    if (!m_doc.SaveDocument(strPath))
+    QString strReason;
+    if (!m_doc.SaveDocument(strPath, &strReason))
     {
-        UserInterface().ShowMessage(IDS_LIBRARY_WRITE_ERROR, EMessageIcon::Error,
-                                    EMessageButtons::Ok, {strPath});
+        // The described message, and on the next line why.
+        UserInterface().ShowText(FormatMessage(IDS_LIBRARY_WRITE_ERROR, {strPath}) +
+                                     QStringLiteral("\n\n") + strReason,
+                                 EMessageIcon::Error);
         return EResult::Failed;
     }
     SetPathName(strPath);

@@ -4,11 +4,13 @@
 #include "document/TemplateText.h"
 #include "document/VitaforgePageQuery.h"
 #include "document/XmlVitaforgeDocWriter.h"
+#include "platform/FileLock.h"
 #include "platform/SaveFile.h"
 #include "product/LibraryMessages.h"
 #include "product/Settings.h"
 #include "product/Strings.h"
 #include "product/UserInterface.h"
+#include "product/WriteLock.h"
 #include "professions/StartupLibrary.h"
 #include "professions/XmlProfessionsReader.h"
 
@@ -111,11 +113,21 @@ bool CVitaforgeDoc::OpenDocument(const QString& strPath)
     return true;
 }
 
-bool CVitaforgeDoc::SaveDocument(const QString& strPath)
+bool CVitaforgeDoc::SaveDocument(const QString& strPath, QString* pstrReason)
 {
     CollectFromPages();
-    if (!WriteFileAtomically(strPath, TemplateBytesFromText(StoreText())))
+    CFileWriteLock lock(strPath);
+    QString strReason = LockForWriting(lock, strPath);
+    QString strSystemReason;
+    if (strReason.isEmpty() &&
+        !WriteFileAtomically(strPath, TemplateBytesFromText(StoreText()), &strSystemReason))
+        strReason = LoadText(EText::SystemReason).arg(strSystemReason);
+    if (!strReason.isEmpty())
+    {
+        if (pstrReason)
+            *pstrReason = strReason;
         return false;
+    }
     SetModifiedFlag(false);
     return true;
 }

@@ -47,9 +47,11 @@ public:
     // Reads a template and its profession's suggestions. False, with message
     // 141 (or 138/139 for the library), when anything fails.
     bool OpenDocument(const QString& strPath);
-    // Collects the pages and writes the template; false when it cannot be
-    // written (the file that was there stays whole).
-    bool SaveDocument(const QString& strPath);
+    // Collects the pages and writes the template under its lock (another
+    // window saving the same file is waited for); false when it cannot be
+    // written (the file that was there stays whole), with the reason in
+    // pstrReason when given.
+    bool SaveDocument(const QString& strPath, QString* pstrReason = nullptr);
 
     QString GetProfession() const { return m_profession; }
     QString GetSectionTitle(const QString& strKey) const;

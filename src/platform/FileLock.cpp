@@ -1,5 +1,6 @@
 #include "platform/FileLock.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLockFile>
@@ -10,6 +11,8 @@ namespace
 // Between tries the owner gets this long; short enough for a window to stay
 // responsive through onBusy.
 constexpr std::chrono::milliseconds kRetryStep{100};
+// How old a lock file that names no owner must be to count as left over.
+constexpr std::chrono::milliseconds kUnfinishedAge{2000};
 
 // The file a write of strPath replaces, through every link of a chain.
 QString LockedTarget(const QString& strPath)
@@ -52,11 +55,38 @@ CFileWriteLock::EResult CFileWriteLock::Lock(std::chrono::milliseconds wait,
             return EResult::Locked;
         if (m_pLock->error() != QLockFile::LockFailedError)
             return EResult::Denied;
+        if (RemoveUnfinishedLeftover())
+            continue;
         if (deadline.hasExpired())
             return EResult::Busy;
         if (onBusy)
             onBusy();
     }
+}
+
+// A writer killed between making the lock file and writing its process id
+// into it leaves a file that names no owner; once it is older than any
+// writer needs to fill it in, nobody is behind it.
+bool CFileWriteLock::RemoveUnfinishedLeftover()
+{
+    // Two waiters must not both judge and remove: the second could remove
+    // the lock the first has just taken.
+    QLockFile removing(m_strLockPath + QStringLiteral(".rmlock"));
+    if (!removing.tryLock(0) || !IsUnfinishedLeftover())
+        return false;
+    return m_pLock->removeStaleLockFile();
+}
+
+bool CFileWriteLock::IsUnfinishedLeftover() const
+{
+    qint64 nPid = 0;
+    QString strHost;
+    QString strApp;
+    if (m_pLock->getLockInfo(&nPid, &strHost, &strApp))
+        return false;
+    const QFileInfo info(m_strLockPath);
+    return info.exists() && info.lastModified().msecsTo(QDateTime::currentDateTime()) >
+                                std::chrono::milliseconds(kUnfinishedAge).count();
 }
 
 void CFileWriteLock::Unlock()

@@ -43,6 +43,9 @@ public:
     static constexpr std::chrono::milliseconds kDefaultWait{30000};
 
 private:
+    bool RemoveUnfinishedLeftover();
+    bool IsUnfinishedLeftover() const;
+
     QString m_strLockPath;
     std::unique_ptr<QLockFile> m_pLock;
 };

@@ -1,13 +1,16 @@
 #include "DocumentFixture.h"
 #include "document/DocumentLifecycle.h"
 #include "document/RecentFileList.h"
+#include "platform/FileLock.h"
 #include "product/Strings.h"
+#include "product/WriteLock.h"
 
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
 
 class TestDocumentLifecycle : public QObject
 {
@@ -24,6 +27,7 @@ private slots:
     void remembersRecentFiles();
     void dropsRecentFileThatCannotBeOpened();
     void failedSaveSaysWhereAndKeepsFlag();
+    void saveWaitsForAnotherWindowsSave();
     void opensRecoveredAsModifiedOriginal_data();
     void opensRecoveredAsModifiedOriginal();
 
@@ -188,14 +192,45 @@ void TestDocumentLifecycle::dropsRecentFileThatCannotBeOpened()
     QCOMPARE(m_lifecycle->OpenRecentFile(5), CDocumentLifecycle::EResult::Failed);
 }
 
+// Another window saving the same template holds its lock: the save waits,
+// says so, and gives up with the file as it was and the résumé still
+// modified.
+void TestDocumentLifecycle::saveWaitsForAnotherWindowsSave()
+{
+    const QString path = WriteFileBytes(m_fixture->Path(u"cv.vft"_s), "old");
+    CFileWriteLock other(path);
+    QCOMPARE(other.Lock(0ms), CFileWriteLock::EResult::Locked);
+    m_fixture->m_ui.m_fileNames.push_back(path);
+    m_doc->SetModifiedFlag();
+    SetWriteLockWait(200ms);
+    const CDocumentLifecycle::EResult result = m_lifecycle->SaveDocument();
+    SetWriteLockWait(CFileWriteLock::kDefaultWait);
+    QCOMPARE(result, CDocumentLifecycle::EResult::Failed);
+    QVERIFY(m_fixture->m_ui.m_progress.contains(LoadText(EText::WaitingForSave).arg(u"cv.vft"_s)));
+    QCOMPARE(m_fixture->m_ui.m_messages.size(), 1);
+    QVERIFY(m_fixture->m_ui.m_messages[0].strText.endsWith(LoadText(EText::SaveStillBusy)));
+    QCOMPARE(ReadFileBytes(path), QByteArray("old"));
+    QVERIFY(m_doc->IsModified());
+
+    other.Unlock();
+    m_fixture->m_ui.m_fileNames.push_back(path);
+    QCOMPARE(m_lifecycle->SaveDocument(), CDocumentLifecycle::EResult::Done);
+    QVERIFY(ReadFileBytes(path) != QByteArray("old"));
+}
+
 void TestDocumentLifecycle::failedSaveSaysWhereAndKeepsFlag()
 {
     const QString path = m_fixture->Path(u"no-such-folder/cv.vft"_s);
     m_fixture->m_ui.m_fileNames.push_back(path);
     m_doc->SetModifiedFlag();
     QCOMPARE(m_lifecycle->SaveDocument(), CDocumentLifecycle::EResult::Failed);
-    QCOMPARE(m_fixture->m_ui.MessageIds(), QList<int>{IDS_LIBRARY_WRITE_ERROR});
-    QCOMPARE(m_fixture->m_ui.m_messages[0].args, QStringList{path});
+    // The described message names the file; the next line says why.
+    QCOMPARE(m_fixture->m_ui.m_messages.size(), 1);
+    const QString strText = m_fixture->m_ui.m_messages[0].strText;
+    QVERIFY2(strText.startsWith(FormatMessage(IDS_LIBRARY_WRITE_ERROR, {path}) + u"\n\n"_s),
+             qPrintable(strText));
+    QVERIFY2(strText.contains(LoadText(EText::FolderNotWritable).section(u'%', 0, 0)),
+             qPrintable(strText));
     QVERIFY(m_doc->IsModified());
     QVERIFY(m_lifecycle->GetPathName().isEmpty());
     QVERIFY(m_lifecycle->GetRecentFiles().isEmpty());

@@ -1,5 +1,6 @@
 #include "platform/FileLock.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -24,6 +25,7 @@ private slots:
     void heldLockKeepsOthersOut();
     void releasedLockIsTaken();
     void deadOwnersLockIsTakenOver();
+    void ownerlessLeftoverIsTakenOver();
     void linksShareTheirTargetsLock();
     void folderWithoutWriteAccessIsDenied();
 
@@ -84,6 +86,23 @@ void TestFileLock::deadOwnersLockIsTakenOver()
     stale.close();
 
     CFileWriteLock lock(m_strFile);
+    QCOMPARE(lock.Lock(0ms), CFileWriteLock::EResult::Locked);
+}
+
+// Killed between making the lock file and writing its owner into it: an
+// empty lock file. A fresh one may be a writer about to fill it in; an old
+// one is nobody's.
+void TestFileLock::ownerlessLeftoverIsTakenOver()
+{
+    QFile empty(WriteLockPath(m_strFile));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    CFileWriteLock lock(m_strFile);
+    QCOMPARE(lock.Lock(0ms), CFileWriteLock::EResult::Busy);
+    QVERIFY(empty.open(QIODevice::Append));
+    QVERIFY(empty.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                              QFileDevice::FileModificationTime));
+    empty.close();
     QCOMPARE(lock.Lock(0ms), CFileWriteLock::EResult::Locked);
 }
 
