@@ -103,12 +103,12 @@ qint32 TemplateYearFromText(QStringView text)
                                      std::numeric_limits<qint32>::max()));
 }
 
-// A template whose root element is not closed was cut off: it is refused
+// A template whose root element is not closed was cut off, and one with
+// more after its root was not written by the program: both are refused
 // rather than read as whole.
 bool CXmlVitaforgeDocReader::Parse(const QString& strText)
 {
-    CXmlFileFault fault;
-    return ParseXmlText(strText, m_root, fault);
+    return ParseXmlText(strText, m_root, m_fault, true);
 }
 
 bool CXmlVitaforgeDocReader::ReadProfession(QString& strProfession)

@@ -2,6 +2,7 @@
 
 #include "document/VitaforgeDocReader.h"
 #include "xml/XmlNode.h"
+#include "xml/XmlTextFiles.h"
 
 // Reads a résumé template from its XML text. Elements are found among the
 // direct children of their parent by exact name, the first of a name counting;
@@ -17,6 +18,7 @@ public:
     bool ReadExperience(QString& strTitle, QList<CExperienceItem>& items) override;
 
     CXmlNode m_root;
+    CXmlFileFault m_fault; // why the last Parse failed
 };
 
 // A decimal number as the template stores a year: leading white space and a

@@ -19,6 +19,8 @@ struct CXmlParseOptions
     // its end tag or as an empty element. A forgiving parse of a cut-off file
     // succeeds, and this tells it from a whole one.
     bool bRootClosed = false;
+    // Where the text goes on after the root element, once it is closed.
+    qsizetype nRootEndPos = -1;
 
     bool bError = false;
     qsizetype nErrorPos = -1; // offset into the text given to the outermost Load

@@ -204,12 +204,14 @@ const QChar* CXmlParser::Load(CXmlNode& root)
 {
     m_pRoot = &root;
     m_opt.bRootClosed = false;
+    m_opt.nRootEndPos = -1;
     const Start start = ReadStart(root, m_begin, 1);
     if (!start.bOpened)
     {
         // Without a name the step ended at an end tag or a comment, not at
         // an empty root element.
         m_opt.bRootClosed = start.pos && !root.m_strName.isEmpty();
+        m_opt.nRootEndPos = m_opt.bRootClosed ? start.pos - m_begin : -1;
         return start.pos;
     }
 
@@ -258,6 +260,7 @@ const QChar* CXmlParser::Load(CXmlNode& root)
                 if (open.empty())
                 {
                     m_opt.bRootClosed = true;
+                    m_opt.nRootEndPos = p - m_begin;
                     return p;
                 }
             }

@@ -97,6 +97,34 @@ void MakeUnicodeTextInPlace(QString& text, qint64 nBytes, bool bBigEndian)
     text.truncate(nUnits < 1 ? 0 : KeepTextBeforeZero(pUnits, pUnits + 1, nUnits - 1));
 }
 
+// Where something other than white space, a comment or a processing
+// instruction follows the root element; -1 when nothing does.
+qsizetype ContentAfterRoot(QStringView text, qsizetype nRootEnd)
+{
+    qsizetype nPos = std::max<qsizetype>(0, nRootEnd);
+    for (;;)
+    {
+        while (nPos < text.size() && text[nPos].isSpace())
+            ++nPos;
+        if (nPos == text.size())
+            return -1;
+        const QStringView rest = text.sliced(nPos);
+        const auto skipTo = [&](QStringView end, qsizetype nFrom)
+        {
+            const qsizetype nEnd = rest.indexOf(end, nFrom);
+            return nEnd < 0 ? qsizetype(-1) : nPos + nEnd + end.size();
+        };
+        qsizetype nNext = -1;
+        if (rest.startsWith(u"<!--"))
+            nNext = skipTo(u"-->", 4);
+        else if (rest.startsWith(u"<?"))
+            nNext = skipTo(u"?>", 2);
+        if (nNext < 0)
+            return nPos;
+        nPos = nNext;
+    }
+}
+
 // The line of position nPos in text, counting from 1.
 int LineAt(const QString& strText, qsizetype nPos)
 {
@@ -172,7 +200,7 @@ bool ReadXmlText(const QString& strPath, QString& strText, CXmlFileFault& fault)
     return true;
 }
 
-bool ParseXmlText(const QString& strText, CXmlNode& root, CXmlFileFault& fault)
+bool ParseXmlText(const QString& strText, CXmlNode& root, CXmlFileFault& fault, bool bWholeDocument)
 {
     fault = {};
     // The shared options keep their first error for ever; this parse gets a
@@ -194,6 +222,16 @@ bool ParseXmlText(const QString& strText, CXmlNode& root, CXmlFileFault& fault)
     {
         fault.kind = EKind::Unfinished;
         return false;
+    }
+    if (bWholeDocument)
+    {
+        const qsizetype nExtra = ContentAfterRoot(strText, options.nRootEndPos);
+        if (nExtra >= 0)
+        {
+            fault.kind = EKind::Malformed;
+            fault.nLine = LineAt(strText, nExtra);
+            return false;
+        }
     }
     return true;
 }

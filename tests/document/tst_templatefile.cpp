@@ -225,6 +225,7 @@ private slots:
     void readsYear();
     void parseRejectsMalformedText_data();
     void parseRejectsMalformedText();
+    void parseAcceptsMarkupAfterRoot();
 };
 
 void TestTemplateFile::roundTrip_data()
@@ -681,6 +682,13 @@ void TestTemplateFile::parseRejectsMalformedText_data()
     QTest::newRow("no element") << u"Nurse"_s;
     QTest::newRow("mismatched end tag") << u"<Resume><Profession>Nurse</Prof></Resume>"_s;
     QTest::newRow("unclosed comment") << u"<Resume><!-- note</Resume>"_s;
+    // Only what a file the program wrote ends with may follow the root.
+    QTest::newRow("element after the root")
+        << u"<Resume><Profession>Nurse</Profession></Resume>\n<Resume/>"_s;
+    QTest::newRow("text after the root")
+        << u"<Resume><Profession>Nurse</Profession></Resume>\n\nleft over"_s;
+    QTest::newRow("unclosed comment after the root")
+        << u"<Resume><Profession>Nurse</Profession></Resume><!-- cut"_s;
 }
 
 void TestTemplateFile::parseRejectsMalformedText()
@@ -688,6 +696,17 @@ void TestTemplateFile::parseRejectsMalformedText()
     QFETCH(QString, text);
     CXmlVitaforgeDocReader reader;
     QVERIFY(!reader.Parse(text));
+    QVERIFY(reader.m_fault.kind != CXmlFileFault::EKind::None);
+}
+
+void TestTemplateFile::parseAcceptsMarkupAfterRoot()
+{
+    CXmlVitaforgeDocReader reader;
+    QVERIFY(reader.Parse(u"<?xml version=\"1.0\"?><Resume><Profession>Nurse</Profession>"
+                         u"</Resume>\r\n<!-- saved -->\n<?pi x?>\n"_s));
+    QString strProfession;
+    QVERIFY(reader.ReadProfession(strProfession));
+    QCOMPARE(strProfession, u"Nurse"_s);
 }
 
 QTEST_GUILESS_MAIN(TestTemplateFile)

@@ -72,6 +72,10 @@ bool RunLibreOffice(const QString& strProgram, const QTemporaryDir& work, const 
         u"--nolockcheck"_s,
         // A profile of its own, so that a LibreOffice the user has open does not take the job.
         u"-env:UserInstallation="_s + QUrl::fromLocalFile(work.filePath(u"profile"_s)).toString(),
+        // Read as a Word document and nothing else: a damaged one fails
+        // instead of being taken for plain text, whose bytes would come out
+        // as a profession with a name of random characters.
+        u"--infilter=MS Word 97"_s,
         u"--convert-to"_s,
         u"txt:Text (encoded):UTF8"_s,
         u"--outdir"_s,
