@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -136,8 +137,9 @@ COutputTarget CheckOutputPath(const QString& strPath, const QStringList& sources
             }
         }
         const bool bNobodyWrites = (file.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-        result.kind = bNobodyWrites || ::access(end.constData(), W_OK) != 0 ? EOutputPath::ReadOnly
-                                                                            : EOutputPath::File;
+        // With the ids the write itself runs under, the effective ones.
+        const bool bDenied = ::faccessat(AT_FDCWD, end.constData(), W_OK, AT_EACCESS) != 0;
+        result.kind = bNobodyWrites || bDenied ? EOutputPath::ReadOnly : EOutputPath::File;
     }
     return result;
 }
