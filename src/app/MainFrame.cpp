@@ -71,6 +71,7 @@ CMainFrame::CMainFrame(CVitaforgeDoc& doc, CDocumentLifecycle& lifecycle)
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     setAcceptDrops(true);
     m_pView = new CVitaforgeView(doc, this);
+    m_pView->SetTemplatePath([this] { return m_lifecycle.GetPathName(); });
     setCentralWidget(m_pView);
     connect(this, &CMainFrame::SuggestionsReloaded, m_pView, &CVitaforgeView::OnUpdate);
 

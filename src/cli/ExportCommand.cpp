@@ -6,6 +6,7 @@
 #include "interchange/JsonResumeWriter.h"
 #include "output/ResumeComposer.h"
 #include "output/ResumeExport.h"
+#include "product/OutputApproval.h"
 #include "product/Settings.h"
 #include "product/Strings.h"
 #include "product/UserInterface.h"
@@ -66,6 +67,8 @@ int RunExportCommand(const QStringList& args)
         return CliUsage;
     if (!LoadSettingsWithLibrary(parsed->strLibrary))
         return CliFailure;
+    if (!ApproveOutputPath(parsed->strOutput, {parsed->strTemplate}, EReadOnlyOutput::Refuse))
+        return CliFailure; // the approval showed why
     CVitaforgeDoc doc;
     if (!doc.OpenDocument(parsed->strTemplate))
         return CliFailure; // the document showed why

@@ -8,4 +8,7 @@
 // the format given, or the one OUT's extension names; "json" writes JSON
 // Resume from the template's parts. args holds the words
 // after "export". Returns an ECliExit; on failure no output file is left.
+// OUT must name a regular file, or a new one (links are followed to their
+// end); a folder, a device, a pipe or a socket, the template itself, the
+// library in use and a read-only file are refused.
 int RunExportCommand(const QStringList& args);

@@ -4,6 +4,7 @@
 #include "cli/LibraryCommand.h"
 #include "document/VitaforgeDoc.h"
 #include "interchange/JsonResumeReader.h"
+#include "product/OutputApproval.h"
 #include "product/Strings.h"
 #include "product/UserInterface.h"
 
@@ -60,6 +61,8 @@ int RunResumeFromJsonCommand(const QStringList& args)
         return CliUsage;
     if (!LoadSettingsWithLibrary(parsed->strLibrary))
         return CliFailure;
+    if (!ApproveOutputPath(parsed->strOutput, {parsed->strSource}, EReadOnlyOutput::Refuse))
+        return CliFailure; // the approval showed why
 
     CJsonResumeContent content;
     CJsonResumeError error;

@@ -1,6 +1,7 @@
 #include "document/DocumentLifecycle.h"
 
 #include "document/VitaforgeDoc.h"
+#include "product/OutputApproval.h"
 #include "product/Settings.h"
 #include "product/Strings.h"
 #include "product/UserInterface.h"
@@ -126,6 +127,10 @@ CDocumentLifecycle::EResult CDocumentLifecycle::SaveDocumentAs()
 
 CDocumentLifecycle::EResult CDocumentLifecycle::SaveTo(const QString& strPath)
 {
+    // A template goes only into a regular file, never over the library; a
+    // read-only one is replaced only when the user says so.
+    if (!ApproveOutputPath(strPath, {}, EReadOnlyOutput::Ask))
+        return EResult::Failed;
     QString strReason;
     if (!m_doc.SaveDocument(strPath, &strReason))
     {

@@ -61,6 +61,9 @@ public:
     void OnPrint();
     void OnPrintPreview();
     void OnExport(EResumeFormat format);
+    // Where the open résumé's template is (empty before its first save):
+    // the output commands never write over it.
+    void SetTemplatePath(std::function<QString()> templatePath);
 
     bool ReadContact(CContactInfo& contact) override;
     bool ReadListSection(const QString& strKey, QString& strTitle, QStringList& items) override;
@@ -85,4 +88,5 @@ private:
     CExperiencePage* m_pExperiencePage = nullptr;
     CPreviewPage* m_pPreviewPage = nullptr;
     CUndoHistory* m_pHistory = nullptr;
+    std::function<QString()> m_templatePath;
 };

@@ -11,6 +11,7 @@
 #include "output/ResumeFileName.h"
 #include "output/ResumePrinting.h"
 #include "platform/Clock.h"
+#include "product/OutputApproval.h"
 #include "product/Settings.h"
 #include "product/UserInterface.h"
 
@@ -72,6 +73,11 @@ bool CVitaforgeView::AskResumePath(EText title, EText filter, const QString& str
     return UserInterface().GetSaveFileName(request, strPath);
 }
 
+void CVitaforgeView::SetTemplatePath(std::function<QString()> templatePath)
+{
+    m_templatePath = std::move(templatePath);
+}
+
 void CVitaforgeView::OnSaveResume()
 {
     OnExport(EResumeFormat::Rtf);
@@ -83,6 +89,9 @@ void CVitaforgeView::OnExport(EResumeFormat format)
     QString strPath;
     if (!AskResumePath(dialog.title, dialog.filter, QString::fromUtf16(dialog.pszExtension),
                        strPath))
+        return;
+    const QString strTemplate = m_templatePath ? m_templatePath() : QString();
+    if (!ApproveOutputPath(strPath, {strTemplate}, EReadOnlyOutput::Ask))
         return;
     bool bSaved = false;
     if (format == EResumeFormat::Json)

@@ -5,6 +5,7 @@
 #include "interchange/ResumeDates.h"
 #include "interchange/UsStates.h"
 #include "platform/SaveFile.h"
+#include "platform/WellFormedText.h"
 #include "product/Settings.h"
 #include "product/Strings.h"
 
@@ -17,10 +18,13 @@ namespace
 {
 // Sets key to a text only when there is one, so the output holds no empty
 // fields.
+// Every text the file holds passes here or through TextArray, made well formed
+// first: JSON can escape a lone surrogate, but no reader can decode it.
 void SetText(QJsonObject& object, const QString& strKey, const QString& strValue)
 {
-    if (!strValue.trimmed().isEmpty())
-        object.insert(strKey, strValue);
+    const QString strText = WellFormedText(strValue);
+    if (!strText.trimmed().isEmpty())
+        object.insert(strKey, strText);
 }
 
 void SetList(QJsonObject& object, const QString& strKey, const QJsonArray& array)
@@ -32,9 +36,12 @@ void SetList(QJsonObject& object, const QString& strKey, const QJsonArray& array
 QJsonArray TextArray(const QStringList& texts)
 {
     QJsonArray array;
-    for (const QString& strText : texts)
+    for (const QString& strItem : texts)
+    {
+        const QString strText = WellFormedText(strItem);
         if (!strText.trimmed().isEmpty())
             array.append(strText);
+    }
     return array;
 }
 

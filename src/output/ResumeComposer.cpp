@@ -2,6 +2,7 @@
 
 #include "document/VitaforgeDoc.h"
 #include "output/SectionHeading.h"
+#include "platform/WellFormedText.h"
 #include "product/Settings.h"
 #include "product/Strings.h"
 
@@ -190,7 +191,9 @@ int CResumeComposer::Append(const QString& strText, bool bBold)
     format.setFontPointSize(11);
     format.setFontWeight(bBold ? QFont::Bold : QFont::Normal);
     const int nStart = m_cursor.position();
-    QString strParagraphs = strText;
+    // Every text of the résumé passes here, so every export of it gets text
+    // that its format can hold.
+    QString strParagraphs = WellFormedText(strText);
     strParagraphs.replace(u"\r\n"_s, u"\n"_s);
     m_cursor.insertText(strParagraphs, format);
     return nStart;

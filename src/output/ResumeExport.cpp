@@ -3,13 +3,16 @@
 #include "output/DocxExport.h"
 #include "output/PdfExport.h"
 #include "platform/SaveFile.h"
+#include "platform/WellFormedText.h"
 #include "richtext/RtfWriter.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocumentWriter>
 #include <QTextList>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -28,6 +31,45 @@ bool SaveOpenDocument(const QTextDocument& resume, const QString& strPath)
     buffer.open(QIODevice::WriteOnly);
     QTextDocumentWriter writer(&buffer, "ODF");
     return writer.write(&resume) && WriteFileAtomically(strPath, buffer.data());
+}
+
+// The résumé's text as every format can hold it (see WellFormedText). The
+// composer makes its text so; the preview's, which the user edits, may need
+// a copy with its texts mended, fragment by fragment to keep their formats.
+const QTextDocument& WellFormedResume(const QTextDocument& resume,
+                                      std::unique_ptr<QTextDocument>& pMended)
+{
+    if (IsWellFormedText(resume.toRawText()))
+        return resume;
+    pMended.reset(resume.clone());
+    struct CMend
+    {
+        int nPosition;
+        int nLength;
+        QString strText;
+        QTextCharFormat format;
+    };
+    QList<CMend> mends;
+    for (QTextBlock block = pMended->begin(); block.isValid(); block = block.next())
+    {
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+        {
+            const QTextFragment fragment = it.fragment();
+            const QString strText = fragment.text();
+            if (!IsWellFormedText(strText))
+                mends.append({fragment.position(), fragment.length(), WellFormedText(strText),
+                              fragment.charFormat()});
+        }
+    }
+    // From the end, so that each mend leaves the positions before it alone.
+    for (auto it = mends.crbegin(); it != mends.crend(); ++it)
+    {
+        QTextCursor cursor(pMended.get());
+        cursor.setPosition(it->nPosition);
+        cursor.setPosition(it->nPosition + it->nLength, QTextCursor::KeepAnchor);
+        cursor.insertText(it->strText, it->format);
+    }
+    return *pMended;
 }
 
 bool IsBulleted(const QTextBlock& block)
@@ -79,8 +121,10 @@ QString ResumePlainText(const QTextDocument& resume)
     return strText;
 }
 
-bool ExportResume(const QTextDocument& resume, const QString& strPath, EResumeFormat format)
+bool ExportResume(const QTextDocument& composed, const QString& strPath, EResumeFormat format)
 {
+    std::unique_ptr<QTextDocument> pMended;
+    const QTextDocument& resume = WellFormedResume(composed, pMended);
     switch (format)
     {
     case EResumeFormat::Rtf:

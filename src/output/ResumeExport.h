@@ -32,5 +32,7 @@ bool SaveRichText(const QTextDocument& resume, const QString& strPath);
 QString ResumePlainText(const QTextDocument& resume);
 
 // Writes the résumé in the format given, atomically; false when it cannot be
-// written.
+// written. Whatever the résumé's text holds, the file holds well-formed text
+// (see WellFormedText): no lone surrogates, no control characters besides
+// tabs and line breaks.
 bool ExportResume(const QTextDocument& resume, const QString& strPath, EResumeFormat format);

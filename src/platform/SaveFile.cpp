@@ -1,8 +1,9 @@
 #include "platform/SaveFile.h"
 
+#include "platform/OutputPath.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <fcntl.h>
@@ -69,11 +70,29 @@ void RemoveLeftTemporaries(const QString& strFolder, const QString& strName)
     }
 }
 
-// The file a save of strPath replaces: the target of a link, else strPath.
-QString SaveTarget(const QString& strPath)
+// The file a save of strPath replaces: the end of its chain of links, else
+// strPath. False, errno set, when there is no such file to replace: the links
+// go round, or what is there is no regular file (a folder, a device, a pipe,
+// a socket), which the new file must never take the place of.
+bool SaveTarget(const QString& strPath, QString& strFolder, QString& strName)
 {
-    const QFileInfo info(strPath);
-    return info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    QString strEnd;
+    if (!FollowOutputLinks(strPath, strEnd))
+    {
+        errno = ELOOP;
+        return false;
+    }
+    struct stat existing;
+    if (::lstat(QFile::encodeName(strEnd).constData(), &existing) == 0 &&
+        !S_ISREG(existing.st_mode))
+    {
+        errno = S_ISDIR(existing.st_mode) ? EISDIR : EPERM;
+        return false;
+    }
+    const qsizetype nSlash = strEnd.lastIndexOf(u'/');
+    strFolder = nSlash == 0 ? QStringLiteral("/") : strEnd.left(nSlash);
+    strName = strEnd.mid(nSlash + 1);
+    return true;
 }
 
 // Makes the rename itself durable, so that after a crash of the system the
@@ -94,14 +113,20 @@ QString SaveTemporaryPrefix(const QString& strName)
 
 bool WriteFileAtomically(const QString& strPath, const QByteArray& bytes, QString* pstrError)
 {
-    const QFileInfo target(SaveTarget(strPath));
-    const QString strFolder = target.absolutePath();
-    RemoveLeftTemporaries(strFolder, target.fileName());
+    QString strFolder;
+    QString strName;
+    if (!SaveTarget(strPath, strFolder, strName))
+    {
+        if (pstrError)
+            *pstrError = qt_error_string(errno);
+        return false;
+    }
+    RemoveLeftTemporaries(strFolder, strName);
 
     const QByteArray temporaryPath =
-        QFile::encodeName(strFolder + u'/' + SaveTemporaryPrefix(target.fileName()) +
+        QFile::encodeName(strFolder + u'/' + SaveTemporaryPrefix(strName) +
                           QString::number(QRandomGenerator::global()->generate64(), 36));
-    const QByteArray targetPath = QFile::encodeName(target.absoluteFilePath());
+    const QByteArray targetPath = QFile::encodeName(strFolder + u'/' + strName);
     const CFileHandle file(
         ::open(temporaryPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     bool bSaved = file.Get() >= 0;

@@ -639,6 +639,20 @@ QString LoadText(EText text)
         return u"INI Files (*.ini)"_s;
     case EText::ImportAllFilter:
         return u"All Supported Files (*.xml; *.rtf; *.txt; *.doc; *.docx; *.ini)"_s;
+    case EText::OutputIsSpecial:
+        return u"Cannot write to \"%1\": it is a device, a pipe or a socket, not a file."_s;
+    case EText::OutputIsFolder:
+        return u"Cannot write to \"%1\": it is a folder."_s;
+    case EText::OutputLinkLoop:
+        return u"Cannot write to \"%1\": its links never end at a file."_s;
+    case EText::OutputIsSource:
+        return u"Cannot write to \"%1\": the output is made from that file."_s;
+    case EText::OutputIsLibrary:
+        return u"Cannot write to \"%1\": it is the professions library in use."_s;
+    case EText::OutputReadOnly:
+        return u"Cannot replace \"%1\": the file is read-only."_s;
+    case EText::OutputReplaceReadOnly:
+        return u"\"%1\" is read-only.\nDo you want to replace it?"_s;
     case EText::ProfessionGroup:
         return u"Profession"_s;
     case EText::SectionGroup:

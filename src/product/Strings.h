@@ -254,6 +254,13 @@ enum class EText
     ImportWordFilter,       // "Microsoft Word Files (*.doc; *.docx)"
     ImportIniFilter,        // "INI Files (*.ini)"
     ImportAllFilter,        // "All Supported Files (...)": every kind the import reads
+    OutputIsSpecial,        // %1 is a device, a pipe or a socket: no output is written there
+    OutputIsFolder,         // %1 is a folder (or links that end at one)
+    OutputLinkLoop,         // the links of %1 never end at a file
+    OutputIsSource,         // %1 is the file the output is made from
+    OutputIsLibrary,        // %1 is the professions library in use
+    OutputReadOnly,         // %1 is read-only, and nobody is asked (vitaforge-cli)
+    OutputReplaceReadOnly,  // %1 is read-only: replace it anyway? (Yes/No)
     ProfessionGroup,        // "Profession": the profession editor's group of the profession list
     SectionGroup,           // "Section": ... of the section list
     ItemsGroup,             // "Items": ... of the items box

@@ -1,5 +1,6 @@
 #include "CliRun.h"
 #include "DocumentFixture.h"
+#include "ExportedText.h"
 #include "output/ResumeComposer.h"
 #include "output/ResumeExport.h"
 #include "product/Strings.h"
@@ -9,6 +10,10 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTest>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -26,6 +31,12 @@ private slots:
     void failures();
     void libraryFromSettings();
     void hardTemplateSurvivesEveryFormat();
+    void illFormedTextIsMendedInEveryFormat_data();
+    void illFormedTextIsMendedInEveryFormat();
+    void refusesOutputs_data();
+    void refusesOutputs();
+    void writesThroughLinks_data();
+    void writesThroughLinks();
 
 private:
     // Runs vitaforge-cli with its settings in the fixture's folder; returns
@@ -224,6 +235,217 @@ void TestCliExport::hardTemplateSurvivesEveryFormat()
     QStringList fromDocx;
     QVERIFY(ReadDocxParagraphs(ReadFileBytes(m_fixture.Path(u"hard.docx"_s)), fromDocx));
     QCOMPARE(fromDocx.join(u'\n'), composer.Document().toPlainText());
+}
+
+void TestCliExport::illFormedTextIsMendedInEveryFormat_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("txt") << int(EResumeFormat::Text);
+    QTest::newRow("rtf") << int(EResumeFormat::Rtf);
+    QTest::newRow("odt") << int(EResumeFormat::Odt);
+    QTest::newRow("docx") << int(EResumeFormat::Docx);
+    QTest::newRow("json") << int(EResumeFormat::Json);
+    QTest::newRow("pdf") << int(EResumeFormat::Pdf);
+}
+
+// A template whose fields hold halves of surrogate pairs without their other
+// half, escape, bell and nul characters: every file reads back as its format
+// demands (the XML parts parse, the JSON escapes nothing ill-formed), holds
+// none of them, and holds U+FFFD where each half was.
+void TestCliExport::illFormedTextIsMendedInEveryFormat()
+{
+    QFETCH(int, format);
+    const QString strBad = u"A"_s + QChar(0xD800) + u"B"_s + QChar(0xDC00) + u"C\x1B[31mD"_s +
+                           QChar(0x07) + u"E"_s + QChar(0) + u"F"_s;
+    const QString strTemplate =
+        WriteTemplate(u"ill-formed.vft"_s,
+                      [&](CVitaforgeDoc& doc)
+                      {
+                          doc.m_contact.FirstName = strBad;
+                          doc.m_contact.City = strBad;
+                          doc.m_listSections[u"Skills"_s] = {u"Skills"_s, {strBad}};
+                          CExperienceItem job;
+                          job.Company = strBad;
+                          job.Duties = {strBad};
+                          doc.m_experience = {u"Experience"_s, {job}};
+                      });
+    QVERIFY(!strTemplate.isEmpty());
+    CVitaforgeDoc stored;
+    QVERIFY(stored.OpenDocument(strTemplate));
+    QCOMPARE(stored.GetContact().FirstName, strBad); // the template holds them all
+
+    const QString strOut = m_fixture.Path(u"ill-formed.out"_s);
+    const QString strFormat =
+        QStringList{u"rtf"_s, u"pdf"_s, u"odt"_s, u"txt"_s, u"docx"_s, u"json"_s}.at(format);
+    QString strError;
+    QCOMPARE(Run({strTemplate, u"-o"_s, strOut, u"--format"_s, strFormat, u"--library"_s,
+                  FixturePath(u"library-small.xml"_s)},
+                 strError),
+             0);
+    const std::optional<QString> text =
+        ExportedText(ReadFileBytes(strOut), EResumeFormat(format), strError);
+    QVERIFY2(text, qPrintable(strError));
+    const qsizetype nBad = FirstIllFormedUnit(*text);
+    const QString strBadUnit = nBad < 0 ? QString()
+                                        : QString::number(text->at(nBad).unicode(), 16) +
+                                              u" at "_s + QString::number(nBad);
+    QVERIFY2(nBad < 0, qPrintable(strBadUnit));
+    if (EResumeFormat(format) != EResumeFormat::Pdf)
+        QVERIFY2(text->contains(u"\uFFFDB\uFFFDC[31mDEF"_s), qPrintable(*text));
+}
+
+namespace
+{
+// What a folder holds, for checking that nothing in it changed: each entry's
+// name, kind, where a link leads and a file's bytes.
+QStringList Snapshot(const QString& strFolder)
+{
+    QStringList entries;
+    const QDir folder(strFolder);
+    for (const QString& strName : folder.entryList(
+             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name))
+    {
+        struct stat node;
+        const QString strPath = folder.filePath(strName);
+        if (::lstat(QFile::encodeName(strPath).constData(), &node) != 0)
+            return {};
+        QString strEntry = strName + u' ' + QString::number(node.st_mode, 8);
+        if (S_ISLNK(node.st_mode))
+            strEntry += u" -> "_s + QFile::symLinkTarget(strPath);
+        else if (S_ISREG(node.st_mode))
+            strEntry += u' ' + QString::fromUtf8(ReadFileBytes(strPath).toBase64());
+        entries << strEntry;
+    }
+    return entries;
+}
+
+bool Link(const QString& strTarget, const QString& strLink)
+{
+    return ::symlink(QFile::encodeName(strTarget).constData(),
+                     QFile::encodeName(strLink).constData()) == 0;
+}
+} // namespace
+
+void TestCliExport::refusesOutputs_data()
+{
+    QTest::addColumn<QString>("output"); // in the row's folder, unless absolute
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("message");    // an EText
+    QTest::addColumn<QString>("target"); // what the message names, in the row's folder
+    const QStringList none;
+    const QStringList json{u"--format"_s, u"json"_s};
+    QTest::newRow("a device") << u"/dev/full"_s << QStringList{u"--format"_s, u"txt"_s}
+                              << int(EText::OutputIsSpecial) << u"/dev/full"_s;
+    QTest::newRow("a fifo") << u"fifo"_s << QStringList{u"--format"_s, u"rtf"_s}
+                            << int(EText::OutputIsSpecial) << u"fifo"_s;
+    QTest::newRow("a socket") << u"socket"_s << QStringList{u"--format"_s, u"pdf"_s}
+                              << int(EText::OutputIsSpecial) << u"socket"_s;
+    QTest::newRow("a folder") << u"folder"_s << QStringList{u"--format"_s, u"txt"_s}
+                              << int(EText::OutputIsFolder) << u"folder"_s;
+    QTest::newRow("a link to a folder")
+        << u"to-folder.odt"_s << none << int(EText::OutputIsFolder) << u"folder"_s;
+    QTest::newRow("a chain of links to a folder")
+        << u"chain.docx"_s << none << int(EText::OutputIsFolder) << u"folder"_s;
+    QTest::newRow("a loop of links")
+        << u"loop.rtf"_s << none << int(EText::OutputLinkLoop) << u"loop.rtf"_s;
+    QTest::newRow("the template") << u"ann.vft"_s << QStringList{u"--format"_s, u"txt"_s}
+                                  << int(EText::OutputIsSource) << u"ann.vft"_s;
+    QTest::newRow("the template as json")
+        << u"ann.vft"_s << json << int(EText::OutputIsSource) << u"ann.vft"_s;
+    QTest::newRow("the template through .. and a link")
+        << u"folder/../to-template"_s << QStringList{u"--format"_s, u"rtf"_s}
+        << int(EText::OutputIsSource) << u"ann.vft"_s;
+    QTest::newRow("the library") << u"Database.xml"_s << json << int(EText::OutputIsLibrary)
+                                 << u"Database.xml"_s;
+    QTest::newRow("the library through a link")
+        << u"to-library.rtf"_s << none << int(EText::OutputIsLibrary) << u"Database.xml"_s;
+    QTest::newRow("a read-only file")
+        << u"read-only.txt"_s << none << int(EText::OutputReadOnly) << u"read-only.txt"_s;
+}
+
+// Each refusal exits 1 with its message, whose path is the file at the end
+// of the links, and changes nothing in the folder: no node replaced, no file
+// beside a link, no temporary left. The library is a copy in that folder.
+void TestCliExport::refusesOutputs()
+{
+    QFETCH(QString, output);
+    QFETCH(QStringList, options);
+    QFETCH(int, message);
+    QFETCH(QString, target);
+    QTemporaryDir dir(m_fixture.Path(u"refused-XXXXXX"_s));
+    QVERIFY(dir.isValid());
+    const QString strRoot = QFileInfo(dir.path()).canonicalFilePath();
+    const auto path = [&](const QString& strName)
+    { return QDir::isAbsolutePath(strName) ? strName : strRoot + u'/' + strName; };
+    QVERIFY(QFile::copy(m_strTemplate, path(u"ann.vft"_s)));
+    QVERIFY(QFile::copy(FixturePath(u"library-small.xml"_s), path(u"Database.xml"_s)));
+    WriteFileBytes(path(u"read-only.txt"_s), "keep");
+    QVERIFY(QFile::setPermissions(path(u"read-only.txt"_s), QFile::ReadOwner | QFile::ReadGroup));
+    QVERIFY(QDir(strRoot).mkdir(u"folder"_s));
+    QCOMPARE(::mkfifo(QFile::encodeName(path(u"fifo"_s)).constData(), 0644), 0);
+    const int nSocket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(nSocket >= 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    qstrncpy(address.sun_path, QFile::encodeName(path(u"socket"_s)).constData(),
+             sizeof(address.sun_path));
+    const bool bBound =
+        ::bind(nSocket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(nSocket); // the node stays
+    QVERIFY(bBound);
+    QVERIFY(Link(u"folder"_s, path(u"to-folder.odt"_s)));
+    QVERIFY(Link(u"to-folder.odt"_s, path(u"chain.docx"_s)));
+    QVERIFY(Link(u"loop.rtf"_s, path(u"loop.rtf"_s)));
+    QVERIFY(Link(u"ann.vft"_s, path(u"to-template"_s)));
+    QVERIFY(Link(path(u"Database.xml"_s), path(u"to-library.rtf"_s)));
+    const QStringList before = Snapshot(strRoot);
+    QVERIFY(!before.isEmpty());
+
+    QString strError;
+    QCOMPARE(Run(QStringList{path(u"ann.vft"_s), u"-o"_s, path(output)} + options +
+                     QStringList{u"--library"_s, path(u"Database.xml"_s)},
+                 strError),
+             1);
+    QCOMPARE(strError, LoadText(EText(message)).arg(path(target)));
+    QCOMPARE(Snapshot(strRoot), before);
+    struct stat device;
+    QCOMPARE(::stat("/dev/full", &device), 0);
+    QVERIFY(S_ISCHR(device.st_mode));
+}
+
+void TestCliExport::writesThroughLinks_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("a chain of links") << u"first.txt"_s << u"real/resume.txt"_s;
+    QTest::newRow("a link in the middle of the chain") << u"links/middle"_s << u"real/resume.txt"_s;
+    QTest::newRow("a dangling link") << u"dangling.txt"_s << u"real/made.txt"_s;
+}
+
+// The file at the end of the links takes the résumé; every link stays a link.
+void TestCliExport::writesThroughLinks()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, written);
+    QTemporaryDir dir(m_fixture.Path(u"links-XXXXXX"_s));
+    QVERIFY(dir.isValid());
+    WriteFileBytes(dir.filePath(u"real/resume.txt"_s), "old");
+    QVERIFY(QDir(dir.path()).mkdir(u"links"_s));
+    QVERIFY(Link(u"../real/resume.txt"_s, dir.filePath(u"links/middle"_s)));
+    QVERIFY(Link(u"links/middle"_s, dir.filePath(u"first.txt"_s)));
+    QVERIFY(Link(u"real/made.txt"_s, dir.filePath(u"dangling.txt"_s)));
+
+    QString strError;
+    QCOMPARE(Run({m_strTemplate, u"-o"_s, dir.filePath(output), u"--format"_s, u"txt"_s,
+                  u"--library"_s, FixturePath(u"library-small.xml"_s)},
+                 strError),
+             0);
+    QVERIFY(ReadFileBytes(dir.filePath(written)).startsWith("ANN LEE\n"));
+    for (const QString& strLink : {u"first.txt"_s, u"links/middle"_s, u"dangling.txt"_s})
+        QVERIFY2(QFileInfo(dir.filePath(strLink)).isSymLink(), qPrintable(strLink));
+    QCOMPARE(QDir(dir.filePath(u"links"_s))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{u"middle"_s});
 }
 
 QTEST_MAIN(TestCliExport)

@@ -1,5 +1,6 @@
 #include "CliRun.h"
 #include "DocumentFixture.h"
+#include "ExportedText.h"
 #include "interchange/JsonResumeReader.h"
 #include "product/Strings.h"
 #include "product/UserInterface.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -24,6 +26,9 @@ private slots:
     void exportAndBackGiveTheSameTemplate();
     void failures_data();
     void failures();
+    void refusesOutputs_data();
+    void refusesOutputs();
+    void escapedHalfOfAPairIsMendedOnExport();
 
 private:
     int Run(const QStringList& args, QString& strError);
@@ -156,6 +161,97 @@ void TestCliResumeFromJson::failures()
         QCOMPARE(strError, message);
     QCOMPARE(outputs.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
+}
+
+void TestCliResumeFromJson::refusesOutputs_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("message");    // an EText
+    QTest::addColumn<QString>("target"); // what the message names
+    QTest::newRow("the JSON Resume read")
+        << u"ann.json"_s << int(EText::OutputIsSource) << u"ann.json"_s;
+    QTest::newRow("the JSON Resume through a link")
+        << u"to-json.vft"_s << int(EText::OutputIsSource) << u"ann.json"_s;
+    QTest::newRow("the library") << u"Database.xml"_s << int(EText::OutputIsLibrary)
+                                 << u"Database.xml"_s;
+    QTest::newRow("a fifo") << u"fifo.vft"_s << int(EText::OutputIsSpecial) << u"fifo.vft"_s;
+    QTest::newRow("a folder") << u"folder.vft"_s << int(EText::OutputIsFolder) << u"folder.vft"_s;
+    QTest::newRow("a read-only template")
+        << u"read-only.vft"_s << int(EText::OutputReadOnly) << u"read-only.vft"_s;
+}
+
+// The refused output exits 1 with its message and leaves every file as it was.
+void TestCliResumeFromJson::refusesOutputs()
+{
+    QFETCH(QString, output);
+    QFETCH(int, message);
+    QFETCH(QString, target);
+    QTemporaryDir dir(m_fixture.Path(u"refused-XXXXXX"_s));
+    QVERIFY(dir.isValid());
+    const QString strRoot = QFileInfo(dir.path()).canonicalFilePath();
+    const auto path = [&](const QString& strName) { return strRoot + u'/' + strName; };
+    const QByteArray json = R"({"basics": {"name": "Ann Lee"}})";
+    const QByteArray library = ReadFileBytes(m_strLibrary);
+    WriteFileBytes(path(u"ann.json"_s), json);
+    WriteFileBytes(path(u"Database.xml"_s), library);
+    WriteFileBytes(path(u"read-only.vft"_s), "kept");
+    QVERIFY(QFile::setPermissions(path(u"read-only.vft"_s), QFile::ReadOwner));
+    QVERIFY(QDir(strRoot).mkdir(u"folder.vft"_s));
+    QCOMPARE(::mkfifo(QFile::encodeName(path(u"fifo.vft"_s)).constData(), 0644), 0);
+    QVERIFY(QFile::link(u"ann.json"_s, path(u"to-json.vft"_s)));
+    const QStringList before = QDir(strRoot).entryList(QDir::AllEntries | QDir::Hidden |
+                                                       QDir::System | QDir::NoDotAndDotDot);
+
+    QString strError;
+    QCOMPARE(
+        Run({u"resume-from-json"_s, path(u"ann.json"_s), u"-o"_s, path(output), u"--profession"_s,
+             u"Registered Nurse"_s, u"--library"_s, path(u"Database.xml"_s)},
+            strError),
+        1);
+    QCOMPARE(strError, LoadText(EText(message)).arg(path(target)));
+    QCOMPARE(QDir(strRoot).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                     QDir::NoDotAndDotDot),
+             before);
+    QCOMPARE(ReadFileBytes(path(u"ann.json"_s)), json);
+    QCOMPARE(ReadFileBytes(path(u"Database.xml"_s)), library);
+    QCOMPARE(ReadFileBytes(path(u"read-only.vft"_s)), QByteArray("kept"));
+    QVERIFY(QFileInfo(path(u"to-json.vft"_s)).isSymLink());
+    struct stat fifo;
+    QCOMPARE(::lstat(QFile::encodeName(path(u"fifo.vft"_s)).constData(), &fifo), 0);
+    QVERIFY(S_ISFIFO(fifo.st_mode));
+}
+
+// JSON may escape half of a surrogate pair alone ("\ud800"); the template
+// keeps what was read, and each export of it holds U+FFFD in its place.
+void TestCliResumeFromJson::escapedHalfOfAPairIsMendedOnExport()
+{
+    const QString strJson =
+        Write(u"half.json"_s, R"({"basics": {"name": "Ann L\ud800ee", "summary": "x\u001by"}})");
+    const QString strTemplate = m_fixture.Path(u"half.vft"_s);
+    QString strError;
+    QCOMPARE(Run({u"resume-from-json"_s, strJson, u"-o"_s, strTemplate, u"--profession"_s,
+                  u"Registered Nurse"_s, u"--library"_s, m_strLibrary},
+                 strError),
+             0);
+    CVitaforgeDoc stored;
+    QVERIFY(stored.OpenDocument(strTemplate));
+    QCOMPARE(stored.GetContact().LastName, u"L"_s + QChar(0xD800) + u"ee"_s);
+    for (const EResumeFormat format :
+         {EResumeFormat::Odt, EResumeFormat::Text, EResumeFormat::Json})
+    {
+        const QString strOut = m_fixture.Path(u"half.out"_s);
+        const QString strFormat = format == EResumeFormat::Odt    ? u"odt"_s
+                                  : format == EResumeFormat::Text ? u"txt"_s
+                                                                  : u"json"_s;
+        QCOMPARE(Run({u"export"_s, strTemplate, u"-o"_s, strOut, u"--format"_s, strFormat,
+                      u"--library"_s, m_strLibrary},
+                     strError),
+                 0);
+        const std::optional<QString> text = ExportedText(ReadFileBytes(strOut), format, strError);
+        QVERIFY2(text, qPrintable(strFormat + u": "_s + strError));
+        QCOMPARE(FirstIllFormedUnit(*text), -1);
+        QVERIFY2(text->contains(u"L\uFFFDee"_s, Qt::CaseInsensitive), qPrintable(*text));
+    }
 }
 
 QTEST_MAIN(TestCliResumeFromJson)

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -28,6 +29,10 @@ private slots:
     void dropsRecentFileThatCannotBeOpened();
     void failedSaveSaysWhereAndKeepsFlag();
     void saveWaitsForAnotherWindowsSave();
+    void saveRefusesWhatIsNoTemplate_data();
+    void saveRefusesWhatIsNoTemplate();
+    void readOnlyTemplateReplacedOnlyOnYes_data();
+    void readOnlyTemplateReplacedOnlyOnYes();
     void opensRecoveredAsModifiedOriginal_data();
     void opensRecoveredAsModifiedOriginal();
 
@@ -234,6 +239,102 @@ void TestDocumentLifecycle::failedSaveSaysWhereAndKeepsFlag()
     QVERIFY(m_doc->IsModified());
     QVERIFY(m_lifecycle->GetPathName().isEmpty());
     QVERIFY(m_lifecycle->GetRecentFiles().isEmpty());
+}
+
+void TestDocumentLifecycle::saveRefusesWhatIsNoTemplate_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("message");    // an EText
+    QTest::addColumn<QString>("target"); // what the message names
+    QTest::newRow("a fifo") << u"fifo.vft"_s << int(EText::OutputIsSpecial) << u"fifo.vft"_s;
+    QTest::newRow("a folder") << u"folder.vft"_s << int(EText::OutputIsFolder) << u"folder.vft"_s;
+    QTest::newRow("a chain of links to a folder")
+        << u"chain.vft"_s << int(EText::OutputIsFolder) << u"folder.vft"_s;
+    QTest::newRow("the library") << u"Database.xml"_s << int(EText::OutputIsLibrary)
+                                 << u"Database.xml"_s;
+    QTest::newRow("the library through a link")
+        << u"to-library.vft"_s << int(EText::OutputIsLibrary) << u"Database.xml"_s;
+}
+
+// Save As refuses with the reason alone (not also the failed-save message)
+// and keeps the résumé's path and modified flag; nothing changes on disk.
+// The library is a copy in the test's folder.
+void TestDocumentLifecycle::saveRefusesWhatIsNoTemplate()
+{
+    QFETCH(QString, output);
+    QFETCH(int, message);
+    QFETCH(QString, target);
+    const QDir root(QFileInfo(m_fixture->m_env.Root()).canonicalFilePath());
+    const QByteArray library = ReadFileBytes(FixturePath(u"library-small.xml"_s));
+    CLibraryFixture::UseLibrary(WriteFileBytes(root.filePath(u"Database.xml"_s), library));
+    QVERIFY(m_fixture->LoadSettings());
+    QCOMPARE(::mkfifo(QFile::encodeName(root.filePath(u"fifo.vft"_s)).constData(), 0644), 0);
+    QVERIFY(root.mkdir(u"folder.vft"_s));
+    QVERIFY(QFile::link(u"folder.vft"_s, root.filePath(u"to-folder.vft"_s)));
+    QVERIFY(QFile::link(u"to-folder.vft"_s, root.filePath(u"chain.vft"_s)));
+    QVERIFY(QFile::link(u"Database.xml"_s, root.filePath(u"to-library.vft"_s)));
+    const auto entries = [&] {
+        return root.entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                              QDir::NoDotAndDotDot);
+    };
+    const QStringList before = entries();
+
+    m_doc->SetModifiedFlag();
+    m_fixture->m_ui.m_fileNames.push_back(root.filePath(output));
+    QCOMPARE(m_lifecycle->SaveDocumentAs(), CDocumentLifecycle::EResult::Failed);
+    QCOMPARE(m_fixture->m_ui.m_messages.size(), 1);
+    QCOMPARE(m_fixture->m_ui.m_messages[0].strText,
+             LoadText(EText(message)).arg(root.filePath(target)));
+    QVERIFY(m_doc->IsModified());
+    QVERIFY(m_lifecycle->GetPathName().isEmpty());
+    QCOMPARE(entries(), before);
+    QCOMPARE(ReadFileBytes(root.filePath(u"Database.xml"_s)), library);
+    QVERIFY(QDir(root.filePath(u"folder.vft"_s)).isEmpty());
+    struct stat fifo;
+    QCOMPARE(::lstat(QFile::encodeName(root.filePath(u"fifo.vft"_s)).constData(), &fifo), 0);
+    QVERIFY(S_ISFIFO(fifo.st_mode));
+}
+
+void TestDocumentLifecycle::readOnlyTemplateReplacedOnlyOnYes_data()
+{
+    QTest::addColumn<EMessageAnswer>("answer");
+    QTest::newRow("yes") << EMessageAnswer::Yes;
+    QTest::newRow("no") << EMessageAnswer::No;
+}
+
+// Save As over a read-only template asks first: yes saves (the file stays
+// read-only) and names the résumé, no leaves the file and the résumé as they
+// were. The question is asked also when the tests run as root.
+void TestDocumentLifecycle::readOnlyTemplateReplacedOnlyOnYes()
+{
+    QFETCH(EMessageAnswer, answer);
+    const QString strPath = QFileInfo(SavedTemplate(u"kept"_s)).canonicalFilePath();
+    const QByteArray kept = ReadFileBytes(strPath);
+    QVERIFY(QFile::setPermissions(strPath, QFile::ReadOwner));
+    m_doc->m_contact.FirstName = u"Replaced"_s;
+    m_doc->SetModifiedFlag();
+    m_fixture->m_ui.m_fileNames.push_back(strPath);
+    m_fixture->m_ui.m_answers.push_back(answer);
+
+    const bool bYes = answer == EMessageAnswer::Yes;
+    QCOMPARE(m_lifecycle->SaveDocumentAs(),
+             bYes ? CDocumentLifecycle::EResult::Done : CDocumentLifecycle::EResult::Failed);
+    QCOMPARE(m_fixture->m_ui.m_messages.size(), 1);
+    QCOMPARE(m_fixture->m_ui.m_messages[0].buttons, EMessageButtons::YesNo);
+    QCOMPARE(m_fixture->m_ui.m_messages[0].strText,
+             LoadText(EText::OutputReplaceReadOnly).arg(strPath));
+    QCOMPARE(m_lifecycle->GetPathName(), bYes ? strPath : QString());
+    QCOMPARE(m_doc->IsModified(), !bYes);
+    QCOMPARE(QFile::permissions(strPath) & QFileDevice::Permissions(0x7077),
+             QFileDevice::Permissions(QFile::ReadOwner));
+    if (!bYes)
+    {
+        QCOMPARE(ReadFileBytes(strPath), kept);
+        return;
+    }
+    CVitaforgeDoc saved;
+    QVERIFY(saved.OpenDocument(strPath));
+    QCOMPARE(saved.GetContact().FirstName, u"Replaced"_s);
 }
 
 // Each row: the original file the kept changes belong to (none: untitled)

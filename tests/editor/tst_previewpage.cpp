@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -37,6 +38,10 @@ private slots:
     void failedSaveShowsMessage();
     void exportsTakeTheSameText_data();
     void exportsTakeTheSameText();
+    void refusedOutputShowsWhy_data();
+    void refusedOutputShowsWhy();
+    void readOnlyFileReplacedOnlyOnYes_data();
+    void readOnlyFileReplacedOnlyOnYes();
     void spellCheckUnderlinesEachComposition();
 
 private:
@@ -198,6 +203,100 @@ void TestPreviewPage::exportsTakeTheSameText()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().startsWith(start));
     QCOMPARE(m_fixture->m_ui.m_fileRequests.last().strDefaultExt, fileName.section(u'.', 1));
+}
+
+void TestPreviewPage::refusedOutputShowsWhy_data()
+{
+    QTest::addColumn<EResumeFormat>("format");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("message");    // an EText
+    QTest::addColumn<QString>("target"); // what the message names
+    QTest::newRow("a fifo") << EResumeFormat::Odt << u"fifo.odt"_s << int(EText::OutputIsSpecial)
+                            << u"fifo.odt"_s;
+    QTest::newRow("a folder") << EResumeFormat::Pdf << u"folder.pdf"_s << int(EText::OutputIsFolder)
+                              << u"folder.pdf"_s;
+    QTest::newRow("a link to a folder") << EResumeFormat::Rtf << u"to-folder.rtf"_s
+                                        << int(EText::OutputIsFolder) << u"folder.pdf"_s;
+    QTest::newRow("the open template")
+        << EResumeFormat::Text << u"ann.vft"_s << int(EText::OutputIsSource) << u"ann.vft"_s;
+    QTest::newRow("the open template through a link")
+        << EResumeFormat::Docx << u"to-template.docx"_s << int(EText::OutputIsSource)
+        << u"ann.vft"_s;
+    QTest::newRow("the library") << EResumeFormat::Json << u"Database.xml"_s
+                                 << int(EText::OutputIsLibrary) << u"Database.xml"_s;
+}
+
+// Each export the window offers tells why it writes nothing there, and
+// changes nothing: the library is a copy in the test's folder.
+void TestPreviewPage::refusedOutputShowsWhy()
+{
+    QFETCH(EResumeFormat, format);
+    QFETCH(QString, output);
+    QFETCH(int, message);
+    QFETCH(QString, target);
+    const QString strRoot = QFileInfo(m_fixture->m_env.Root()).canonicalFilePath();
+    const QDir root(strRoot);
+    const QByteArray library = ReadFileBytes(FixturePath(u"library-small.xml"_s));
+    CLibraryFixture::UseLibrary(WriteFileBytes(root.filePath(u"Database.xml"_s), library));
+    QVERIFY(m_fixture->LoadSettings());
+    WriteFileBytes(root.filePath(u"ann.vft"_s), "template");
+    m_view->SetTemplatePath([strTemplate = root.filePath(u"ann.vft"_s)] { return strTemplate; });
+    QCOMPARE(::mkfifo(QFile::encodeName(root.filePath(u"fifo.odt"_s)).constData(), 0644), 0);
+    QVERIFY(root.mkdir(u"folder.pdf"_s));
+    QVERIFY(QFile::link(u"folder.pdf"_s, root.filePath(u"to-folder.rtf"_s)));
+    QVERIFY(QFile::link(u"ann.vft"_s, root.filePath(u"to-template.docx"_s)));
+    const QStringList before =
+        root.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+
+    m_fixture->m_ui.m_fileNames.push_back(root.filePath(output));
+    m_view->OnExport(format);
+    QCOMPARE(m_fixture->m_ui.m_messages.size(), 1);
+    QCOMPARE(m_fixture->m_ui.m_messages.first().strText,
+             LoadText(EText(message)).arg(root.filePath(target)));
+    QCOMPARE(m_fixture->m_ui.m_messages.first().icon, EMessageIcon::Error);
+    QCOMPARE(root.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             before);
+    QCOMPARE(ReadFileBytes(root.filePath(u"ann.vft"_s)), QByteArray("template"));
+    QCOMPARE(ReadFileBytes(root.filePath(u"Database.xml"_s)), library);
+    QVERIFY(QDir(root.filePath(u"folder.pdf"_s)).isEmpty());
+    struct stat fifo;
+    QCOMPARE(::lstat(QFile::encodeName(root.filePath(u"fifo.odt"_s)).constData(), &fifo), 0);
+    QVERIFY(S_ISFIFO(fifo.st_mode));
+}
+
+void TestPreviewPage::readOnlyFileReplacedOnlyOnYes_data()
+{
+    QTest::addColumn<EMessageAnswer>("answer");
+    QTest::newRow("yes") << EMessageAnswer::Yes;
+    QTest::newRow("no") << EMessageAnswer::No;
+}
+
+// Replacing a file needs only the right to write its folder, so the window
+// asks before it replaces a read-only file (also when the tests run as root,
+// whom the system lets write it); the file stays read-only after a yes.
+void TestPreviewPage::readOnlyFileReplacedOnlyOnYes()
+{
+    QFETCH(EMessageAnswer, answer);
+    const QString strPath =
+        QFileInfo(WriteFileBytes(m_fixture->Path(u"r.txt"_s), "kept")).canonicalFilePath();
+    const QFileDevice::Permissions kReadOnly = QFile::ReadOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(strPath, kReadOnly));
+    m_fixture->m_ui.m_fileNames.push_back(strPath);
+    m_fixture->m_ui.m_answers.push_back(answer);
+    m_view->OnExport(EResumeFormat::Text);
+
+    QCOMPARE(m_fixture->m_ui.m_messages.size(), 1);
+    const CFakeUserInterface::CMessage& question = m_fixture->m_ui.m_messages.first();
+    QCOMPARE(question.buttons, EMessageButtons::YesNo);
+    QCOMPARE(question.icon, EMessageIcon::Warning);
+    QCOMPARE(question.strText, LoadText(EText::OutputReplaceReadOnly).arg(strPath));
+    QCOMPARE(m_fixture->m_ui.m_nUnscripted, 0);
+    const QByteArray bytes = ReadFileBytes(strPath);
+    if (answer == EMessageAnswer::Yes)
+        QVERIFY2(bytes.startsWith("ANN LEE\n"), bytes.constData());
+    else
+        QCOMPARE(bytes, QByteArray("kept"));
+    QCOMPARE(QFile::permissions(strPath) & QFileDevice::Permissions(0x7077), kReadOnly);
 }
 
 // The preview is spell checked, each freshly composed document anew; the

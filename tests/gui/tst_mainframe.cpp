@@ -99,6 +99,7 @@ private slots:
     void keepsMinimumSize();
     void fileCommandsDriveLifecycle();
     void outputCommandsWriteTheResume();
+    void exportsNeverReplaceTheOpenTemplate();
     void closingAsksToSave();
     void droppedTemplateOpens();
     void reloadsSuggestionsWhenLibraryChanges();
@@ -217,6 +218,34 @@ void TestMainFrame::outputCommandsWriteTheResume()
     QCOMPARE(m_fixture->m_ui.m_nPrintPreviews, 1);
     QVERIFY(ReadFileBytes(strPreviewPdf).startsWith("%PDF"));
     QVERIFY(m_fixture->m_ui.m_messages.isEmpty());
+    QCOMPARE(m_fixture->m_ui.m_nUnscripted, 0);
+}
+
+// The exports know the résumé's own file from the window: named by a link,
+// by "..", or as it is, it is refused and stays the template it was.
+void TestMainFrame::exportsNeverReplaceTheOpenTemplate()
+{
+    const auto frame = MakeFrame();
+    const QDir root(QFileInfo(m_fixture->m_env.Root()).canonicalFilePath());
+    const QString strTemplate = root.filePath(u"ann.vft"_s);
+    m_fixture->m_ui.m_fileNames.push_back(strTemplate);
+    frame->Command(ID_FILE_SAVE_AS)->trigger();
+    QCOMPARE(m_lifecycle->GetPathName(), strTemplate);
+    const QByteArray saved = ReadFileBytes(strTemplate);
+    QVERIFY(!saved.isEmpty());
+    QVERIFY(QFile::link(u"ann.vft"_s, root.filePath(u"to-ann.txt"_s)));
+    QVERIFY(root.mkdir(u"sub"_s));
+
+    for (const QString& strOutput : {u"to-ann.txt"_s, u"sub/../ann.vft"_s, u"ann.vft"_s})
+    {
+        m_fixture->m_ui.m_messages.clear();
+        m_fixture->m_ui.m_fileNames.push_back(root.filePath(strOutput));
+        frame->findChild<QAction*>(u"exportTextCommand"_s)->trigger();
+        QCOMPARE(m_fixture->m_ui.m_messages.size(), 1);
+        QCOMPARE(m_fixture->m_ui.m_messages.first().strText,
+                 LoadText(EText::OutputIsSource).arg(strTemplate));
+        QCOMPARE(ReadFileBytes(strTemplate), saved);
+    }
     QCOMPARE(m_fixture->m_ui.m_nUnscripted, 0);
 }
 

@@ -202,6 +202,17 @@ void TestResumeComposer::sections_data()
                          { r.m_doc.m_experience.Items = {Job(false, QString(), {u"D"_s})}; })
         << QStringList{u"*May 2019 - June 2022    Nurse, Mercy, Dayton,  45402, United States*"_s,
                        u"[•]D"_s, QString(), u"*EDUCATION:*"_s};
+    // Every output is made from the composed text, so it holds no half of a
+    // surrogate pair alone and no control character besides tab and breaks.
+    QTest::newRow("ill-formed characters are mended")
+        << std::function(
+               [](CResume& r)
+               {
+                   r.SetList(
+                       u"Summary"_s, u"Pro"_s + QChar(0xD800) + u"file"_s,
+                       {u"Ca\x1B"_s + QChar(0x07) + u"ring"_s + QChar(0), QString(QChar(0xDC00))});
+               })
+        << QStringList{u"*PRO\uFFFDFILE:*"_s, u"[•]Caring"_s, u"[•]\uFFFD"_s, QString()};
     QTest::newRow("empty references end with the personal blank line")
         << std::function([](CResume& r) { r.SetList(u"Personal"_s, u"Personal"_s, {u"Kind"_s}); })
         << QStringList{u"*PERSONAL:*"_s, u"[•]Kind"_s, QString(), QString()};

@@ -1,3 +1,4 @@
+#include "ExportedText.h"
 #include "FileSizeLimit.h"
 #include "RichTextMarkup.h"
 #include "TestFiles.h"
@@ -28,6 +29,8 @@ private slots:
     void everyFormatWritesItsFile();
     void failedWriteLeavesOldFile_data();
     void failedWriteLeavesOldFile();
+    void editedTextIsMendedInEveryFormat_data();
+    void editedTextIsMendedInEveryFormat();
 
 private:
     QTemporaryDir m_dir;
@@ -182,6 +185,52 @@ void TestResumeExport::failedWriteLeavesOldFile()
     QCOMPARE(ReadFileBytes(strPath), QByteArray("old"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"resume.out"_s});
     QVERIFY(!ExportResume(doc, dir.filePath(u"missing/resume.out"_s), EResumeFormat(format)));
+}
+
+void TestResumeExport::editedTextIsMendedInEveryFormat_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("txt") << int(EResumeFormat::Text);
+    QTest::newRow("rtf") << int(EResumeFormat::Rtf);
+    QTest::newRow("odt") << int(EResumeFormat::Odt);
+    QTest::newRow("docx") << int(EResumeFormat::Docx);
+    QTest::newRow("pdf") << int(EResumeFormat::Pdf);
+}
+
+// The preview's text, which the user edits, is not composed again: the
+// export mends it, keeping bold, bullets and alignment, and leaves the
+// document it was given as it was.
+void TestResumeExport::editedTextIsMendedInEveryFormat()
+{
+    QFETCH(int, format);
+    const QString strBad =
+        u"a"_s + QChar(0xDC00) + u"b\x1B"_s + QChar(0x07) + QChar(0) + u"c"_s + QChar(0xD800);
+    const QString strMended = u"a\uFFFDbc\uFFFD"_s;
+    QTextDocument doc;
+    BuildFromMarkup(doc, u"*NAME "_s + strBad + u"*\n[•]Item "_s + strBad + u"\n[c]End"_s);
+    QVERIFY(FirstIllFormedUnit(doc.toPlainText()) >= 0); // the document holds them
+    const QString strBefore = DescribeDocument(doc);
+    QTextDocument expected;
+    BuildFromMarkup(expected,
+                    u"*NAME "_s + strMended + u"*\n[•]Item "_s + strMended + u"\n[c]End"_s);
+
+    const QString strPath = m_dir.filePath(u"mended.out"_s);
+    QVERIFY(ExportResume(doc, strPath, EResumeFormat(format)));
+    QCOMPARE(DescribeDocument(doc), strBefore);
+    const QByteArray bytes = ReadFileBytes(strPath);
+    QString strError;
+    const std::optional<QString> text = ExportedText(bytes, EResumeFormat(format), strError);
+    QVERIFY2(text, qPrintable(strError));
+    QCOMPARE(FirstIllFormedUnit(*text), -1);
+    if (EResumeFormat(format) == EResumeFormat::Pdf)
+        return;
+    QVERIFY2(text->contains(u"Item "_s + strMended), qPrintable(*text));
+    if (EResumeFormat(format) == EResumeFormat::Rtf)
+    {
+        QTextDocument back;
+        QVERIFY(ReadRtf(bytes, back));
+        QCOMPARE(DescribeDocument(back), DescribeDocument(expected));
+    }
 }
 
 QTEST_MAIN(TestResumeExport)
