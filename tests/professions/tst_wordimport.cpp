@@ -5,6 +5,7 @@
 #include "professions/word/DocxText.h"
 #include "professions/word/WordAutomation.h"
 
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -289,6 +290,10 @@ void TestWordImport::converterThatMisbehaves_data()
     QTest::newRow("fails") << u"echo Chef; exit 3"_s;
     QTest::newRow("crashes") << u"echo Chef; kill -SEGV $$"_s;
     QTest::newRow("talks for ever") << u"yes Chef"_s;
+    // What converters make of a damaged document.
+    QTest::newRow("text read at the wrong width")
+        << u"printf 'P1a1s1t1r1y1 1C1h1e1f1\\n\\nS1k1i1l1l1s1\\nS1a1u1c1e1s1\\n'"_s;
+    QTest::newRow("characters no text holds") << u"printf '\\356\\200\\201\\357\\277\\275\\n'"_s;
     // Hangs, with a child of its own that would outlive a plain kill.
     QTest::newRow("hangs") << u"echo $$ > '%1/pids'; sleep 60 & echo $! >> '%1/pids'; wait"_s;
 }
@@ -341,6 +346,17 @@ void TestWordImport::docThroughInstalledConverters()
                      ReadFileBytes(FixturePath(u"import/professions-word.doc"_s)), read),
                  qPrintable(strName));
         QCOMPARE(read, kFixtureParagraphs);
+
+        // A document damaged inside (here the sectors of its text) fails;
+        // its text is not read at random or at the wrong width.
+        QByteArray damaged = ReadFileBytes(FixturePath(u"import/professions-word.doc"_s));
+        QRandomGenerator random(1);
+        for (qsizetype i = 2048; i < 4096; ++i)
+            damaged[i] = char(random.bounded(256));
+        QStringList garbage;
+        QVERIFY2(!ConvertDocToParagraphs(CDocConverter{kind, strProgram}, damaged, garbage) ||
+                     garbage.join(QString()).trimmed().isEmpty(),
+                 qPrintable(garbage.join(u'|')));
     }
     if (nTried == 0)
         QSKIP("neither LibreOffice nor antiword is installed");

@@ -72,10 +72,6 @@ bool RunLibreOffice(const QString& strProgram, const QTemporaryDir& work, const 
         u"--nolockcheck"_s,
         // A profile of its own, so that a LibreOffice the user has open does not take the job.
         u"-env:UserInstallation="_s + QUrl::fromLocalFile(work.filePath(u"profile"_s)).toString(),
-        // Read as a Word document and nothing else: a damaged one fails
-        // instead of being taken for plain text, whose bytes would come out
-        // as a profession with a name of random characters.
-        u"--infilter=MS Word 97"_s,
         u"--convert-to"_s,
         u"txt:Text (encoded):UTF8"_s,
         u"--outdir"_s,
@@ -136,7 +132,43 @@ bool ConvertDocToParagraphs(const CDocConverter& converter, const QByteArray& do
                                 text) == EProcessResult::Finished;
     else
         bOk = RunLibreOffice(converter.strProgram, work, strInput, limits, text);
-    if (bOk)
-        paragraphs = SplitParagraphs(converter.kind, text);
-    return bOk;
+    if (!bOk)
+        return false;
+    QStringList read = SplitParagraphs(converter.kind, text);
+    if (!IsPlausibleText(read))
+        return false;
+    paragraphs = std::move(read);
+    return true;
+}
+
+bool IsPlausibleText(const QStringList& paragraphs)
+{
+    qsizetype nLetters = 0;
+    qsizetype nVisible = 0;
+    for (const QString& strParagraph : paragraphs)
+    {
+        for (const QChar c : strParagraph)
+        {
+            if (c.isSpace())
+                continue;
+            switch (c.category())
+            {
+            case QChar::Other_Control:
+            case QChar::Other_Format:
+            case QChar::Other_Surrogate:
+            case QChar::Other_PrivateUse:
+            case QChar::Other_NotAssigned:
+                return false;
+            default:
+                break;
+            }
+            if (c == QChar::ReplacementCharacter)
+                return false;
+            ++nVisible;
+            nLetters += c.isLetter();
+        }
+    }
+    // Words make up most of any library text; a document whose pieces were
+    // read at the wrong width gives letters and filler in turn.
+    return nVisible == 0 || nLetters * 10 >= nVisible * 6;
 }

@@ -32,6 +32,13 @@ std::optional<CDocConverter> FindDocConverter();
 bool ConvertDocToParagraphs(const CDocConverter& converter, const QByteArray& document,
                             QStringList& paragraphs);
 
+// Whether converted paragraphs read as text: no control, unassigned or
+// private characters, no replacement character, and mostly letters. A
+// damaged document comes out of a converter as characters at random, or as
+// its text read at the wrong width ("P1a1s1t1r1y1"); either would be imported
+// as a profession with a name of random characters.
+bool IsPlausibleText(const QStringList& paragraphs);
+
 // Tests replace the search and shorten the time limit; an empty search
 // function restores the real one.
 void SetDocConverterSearch(std::function<std::optional<CDocConverter>()> search);
