@@ -114,7 +114,18 @@ bool CVitaforgeDoc::OpenDocument(const QString& strPath)
 bool CVitaforgeDoc::SaveDocument(const QString& strPath)
 {
     CollectFromPages();
-    if (!WriteFileAtomically(strPath, TemplateBytesFromText(StoreText())))
+    // Only a template the reader takes back is written.
+    m_saveBreach = CheckTemplateLimits(
+        CTemplateContent{m_profession, m_contact, m_listSections, m_experience, m_education});
+    if (m_saveBreach)
+        return false;
+    const QByteArray bytes = TemplateBytesFromText(StoreText());
+    if (bytes.size() > TemplateLimits::kMaxFileBytes)
+    {
+        m_saveBreach = {CTemplateLimitBreach::ELimit::FileBytes, TemplateLimits::kMaxFileBytes};
+        return false;
+    }
+    if (!WriteFileAtomically(strPath, bytes))
         return false;
     SetModifiedFlag(false);
     return true;

@@ -5,6 +5,7 @@
 #include "document/ExperienceSection.h"
 #include "document/ListSectionMap.h"
 #include "document/ResumeParts.h"
+#include "document/TemplateLimits.h"
 
 #include <QObject>
 
@@ -48,8 +49,11 @@ public:
     // 141 (or 138/139 for the library), when anything fails.
     bool OpenDocument(const QString& strPath);
     // Collects the pages and writes the template; false when it cannot be
-    // written (the file that was there stays whole).
+    // written (the file that was there stays whole), and also when the résumé
+    // holds more than a template may (then LastSaveBreach names the limit).
     bool SaveDocument(const QString& strPath);
+    // The template limit the last SaveDocument reached; None when it reached none.
+    const CTemplateLimitBreach& LastSaveBreach() const { return m_saveBreach; }
 
     QString GetProfession() const { return m_profession; }
     QString GetSectionTitle(const QString& strKey) const;
@@ -79,6 +83,7 @@ public:
     CContactInfo m_contact;
     QString m_profession;
     CListSectionMap m_listSections;
+    CTemplateLimitBreach m_saveBreach;
     CEducationSection m_education;
     CExperienceSection m_experience;
     CSuggestionMap m_suggestions;

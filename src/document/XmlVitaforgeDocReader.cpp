@@ -1,5 +1,6 @@
 #include "document/XmlVitaforgeDocReader.h"
 
+#include "document/TemplateLimits.h"
 #include "document/TemplateSchema.h"
 #include "xml/XmlTextFiles.h"
 
@@ -108,7 +109,7 @@ qint32 TemplateYearFromText(QStringView text)
 bool CXmlVitaforgeDocReader::Parse(const QString& strText)
 {
     CXmlFileFault fault;
-    return ParseXmlText(strText, m_root, fault);
+    return ParseXmlText(strText, m_root, fault, TemplateLimits::kMinTreeBytes);
 }
 
 bool CXmlVitaforgeDocReader::ReadProfession(QString& strProfession)

@@ -172,13 +172,16 @@ bool ReadXmlText(const QString& strPath, QString& strText, CXmlFileFault& fault)
     return true;
 }
 
-bool ParseXmlText(const QString& strText, CXmlNode& root, CXmlFileFault& fault)
+bool ParseXmlText(const QString& strText, CXmlNode& root, CXmlFileFault& fault,
+                  std::size_t nMinTreeBytes)
 {
     fault = {};
     // The shared options keep their first error for ever; this parse gets a
     // record of its own, so that the line shown is this file's.
     CXmlParseOptions options = g_xmlParseDefaults;
     options.ClearError();
+    if (nMinTreeBytes > 0)
+        options.nMinTreeBytes = nMinTreeBytes;
     if (!root.Load(strText, options))
     {
         fault.kind = EKind::Malformed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 
 class CXmlNode;
 
@@ -59,5 +60,7 @@ bool LoadXmlFile(const QString& strPath, CXmlNode& root, bool& bLoaded, QString&
 
 // Reads and decodes the file as LoadXmlFile does, without parsing it.
 bool ReadXmlText(const QString& strPath, QString& strText, CXmlFileFault& fault);
-// Parses text into root as LoadXmlFile does, with a fresh error record.
-bool ParseXmlText(const QString& strText, CXmlNode& root, CXmlFileFault& fault);
+// Parses text into root as LoadXmlFile does, with a fresh error record. The
+// tree may take at least nMinTreeBytes (0: the parser's default).
+bool ParseXmlText(const QString& strText, CXmlNode& root, CXmlFileFault& fault,
+                  std::size_t nMinTreeBytes = 0);
