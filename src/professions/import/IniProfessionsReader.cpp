@@ -1,6 +1,7 @@
 #include "professions/import/IniProfessionsReader.h"
 
 #include "platform/AnsiText.h"
+#include "professions/import/ImportLimits.h"
 
 #include <QDir>
 #include <algorithm>
@@ -36,13 +37,48 @@ bool IsBinary(const CIniFile& file)
     }
     return false;
 }
+
+// The fault of a file that did not load.
+CSourceFault LoadFault(const CIniFile& file)
+{
+    using ELimit = CSourceFault::ELimit;
+    switch (file.Result())
+    {
+    case CIniFile::EResult::Loaded:
+        break;
+    case CIniFile::EResult::Unreadable:
+        return SourceFaultOfRead(file.ReadResult());
+    case CIniFile::EResult::TooManySections:
+        return CSourceFault::Over(ELimit::Sections, ImportLimits::kMaxSections);
+    case CIniFile::EResult::TooManyLines:
+        return CSourceFault::Over(ELimit::Items, ImportLimits::kMaxLines);
+    case CIniFile::EResult::LineTooLong:
+        return CSourceFault::Over(ELimit::ItemCharacters, ImportLimits::kMaxLineCharacters);
+    }
+    return CSourceFault::Of(CSourceFault::EKind::Damaged);
+}
 } // namespace
 
 bool CIniProfessionsReader::Open(const QString& strPath)
 {
     Close();
-    if (!m_file.Load(strPath) || IsBinary(m_file))
+    SetSourceFault({});
+    // An INI source is one profession: its sections are that profession's,
+    // and its lines its items.
+    CIniLimits limits;
+    limits.nMaxSections = ImportLimits::kMaxSections;
+    limits.nMaxLines = ImportLimits::kMaxLines;
+    limits.nMaxLineCharacters = ImportLimits::kMaxLineCharacters;
+    if (!m_file.Load(strPath, limits))
+    {
+        SetSourceFault(LoadFault(m_file));
         return false;
+    }
+    if (IsBinary(m_file))
+    {
+        SetSourceFault(CSourceFault::Of(CSourceFault::EKind::Damaged));
+        return false;
+    }
     m_strPath = strPath;
     m_bOpen = true;
     return true;
