@@ -3,7 +3,35 @@
 #include "professions/XmlLibrarySchema.h"
 #include "xml/XmlTextFiles.h"
 
+#include <QFileInfo>
+
 using namespace XmlLibrary;
+
+namespace
+{
+CSourceFault SourceFaultOf(const CXmlFileFault& fault)
+{
+    using EKind = CSourceFault::EKind;
+    switch (fault.kind)
+    {
+    case CXmlFileFault::EKind::None:
+        return {};
+    case CXmlFileFault::EKind::Missing:
+        return CSourceFault::Of(EKind::Missing);
+    case CXmlFileFault::EKind::NotRegular:
+        return CSourceFault::Of(EKind::NotRegular);
+    case CXmlFileFault::EKind::TooLarge:
+        return CSourceFault::Of(EKind::TooLarge);
+    case CXmlFileFault::EKind::Unreadable:
+        return CSourceFault::Of(EKind::Unreadable);
+    case CXmlFileFault::EKind::Malformed:
+    case CXmlFileFault::EKind::Unfinished:
+    case CXmlFileFault::EKind::NotALibrary:
+        break;
+    }
+    return CSourceFault::Of(EKind::Damaged, fault.nLine);
+}
+} // namespace
 
 bool CXmlProfessionsReader::Open(const QString& strPath)
 {
@@ -12,15 +40,46 @@ bool CXmlProfessionsReader::Open(const QString& strPath)
     m_professions = nullptr;
     m_bLoaded = false;
     m_bParsed = false;
-    bool bLoaded = false;
-    if (!LoadXmlFile(strPath, m_root, bLoaded, m_strPath, &m_fault))
+    SetSourceFault({});
+    // A file that may hold more characters than a library is refused before
+    // it is read: as UTF-16 it holds half its bytes, as ANSI text at most its
+    // bytes, so it is refused unread when even UTF-16 would be too much.
+    const CSourceFault tooLarge =
+        CSourceFault::Over(CSourceFault::ELimit::TotalCharacters, kMaxLibraryCharacters);
+    QString strText;
+    if (QFileInfo(strPath).size() > 2 * kMaxLibraryCharacters + 2)
+    {
+        m_fault = {CXmlFileFault::EKind::TooLarge, 0};
+        SetSourceFault(tooLarge);
         return false;
+    }
+    if (!ReadXmlText(strPath, strText, m_fault))
+    {
+        SetSourceFault(SourceFaultOf(m_fault));
+        return false;
+    }
+    if (strText.size() > kMaxLibraryCharacters)
+    {
+        m_fault = {CXmlFileFault::EKind::TooLarge, 0};
+        SetSourceFault(tooLarge);
+        return false;
+    }
+    if (!ParseXmlText(strText, m_root, m_fault))
+    {
+        SetSourceFault(SourceFaultOf(m_fault));
+        return false;
+    }
+    strText.clear();
+    m_strPath = strPath;
     m_bParsed = true;
     m_professions = m_root.Find(kProfessions);
     // A file without professions is not a library: it does not count as open.
     m_bLoaded = m_professions != nullptr;
     if (!m_bLoaded)
+    {
         m_fault.kind = CXmlFileFault::EKind::NotALibrary;
+        SetSourceFault(CSourceFault::Of(CSourceFault::EKind::Damaged));
+    }
     return m_bLoaded;
 }
 

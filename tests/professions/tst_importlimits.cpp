@@ -1,4 +1,5 @@
 #include "ZipPackage.h"
+#include "professions/XmlProfessionsReader.h"
 #include "professions/import/DocProfessionsReader.h"
 #include "professions/import/ImportLimits.h"
 #include "professions/import/IniProfessionsReader.h"
@@ -22,6 +23,8 @@ namespace
 {
 std::unique_ptr<CProfessionsReader> MakeReader(const QString& strExtension)
 {
+    if (strExtension == u"xml")
+        return std::make_unique<CXmlProfessionsReader>();
     if (strExtension == u"ini")
         return std::make_unique<CIniProfessionsReader>();
     if (strExtension == u"rtf")
@@ -62,6 +65,7 @@ private slots:
     void limits();
     void allCharactersBounded();
     void blankRunsCostNothing();
+    void libraryFileBounded();
 
 private:
     QTemporaryDir m_dir;
@@ -154,6 +158,14 @@ void TestImportLimits::limits_data()
                        "</w:t></w:r></w:p>")
         << CSourceFault::Over(ELimit::TotalCharacters, DocxTextLimit(0)) << -1;
 
+    const QByteArray library = "<database><professions><profession name=\"Nurse\"/>"
+                               "</professions></database>";
+    QTest::newRow("xml: a library") << u"a.xml"_s << library << none << 1;
+    QTest::newRow("xml: cut short")
+        << u"a.xml"_s << library.chopped(11) << CSourceFault::Of(EKind::Damaged) << -1;
+    QTest::newRow("xml: no library")
+        << u"a.xml"_s << QByteArray("<database/>") << CSourceFault::Of(EKind::Damaged) << -1;
+
     QTest::newRow("missing") << u"missing.txt"_s << QByteArray() << CSourceFault::Of(EKind::Missing)
                              << -1;
 }
@@ -226,6 +238,23 @@ void TestImportLimits::blankRunsCostNothing()
     QCOMPARE(texts, QStringList{u"Dr. Ames"_s});
     QVERIFY(reader.GetSchools(texts));
     QCOMPARE(texts, QStringList{u"UT"_s});
+}
+
+// A library file larger than any library is refused before it is read (the
+// file is sparse: it takes no room on the disk).
+void TestImportLimits::libraryFileBounded()
+{
+    const QString strPath = m_dir.filePath(u"huge.xml"_s);
+    QFile file(strPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<database><professions><profession name=\"Nurse\"/></professions></database>");
+    QVERIFY(file.resize(2 * kMaxLibraryCharacters + 3));
+    file.close();
+    CXmlProfessionsReader reader;
+    QVERIFY(!reader.Open(strPath));
+    QCOMPARE(reader.GetSourceFault(),
+             CSourceFault::Over(ELimit::TotalCharacters, kMaxLibraryCharacters));
+    QCOMPARE(reader.GetFault().kind, CXmlFileFault::EKind::TooLarge);
 }
 
 QTEST_GUILESS_MAIN(TestImportLimits)

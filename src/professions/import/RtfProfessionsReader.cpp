@@ -70,10 +70,13 @@ bool CRtfProfessionsReader::Open(const QString& strPath)
         SetSourceFault(CSourceFault::Of(CSourceFault::EKind::Damaged));
         return false;
     }
+    // Rich text past the limits opens as one without lines, as a text source
+    // of binary lines does: it holds no professions, and the fault says why.
     if (const CSourceFault fault = CountRtf(bytes); fault.kind != CSourceFault::EKind::None)
     {
+        SetLines({});
         SetSourceFault(fault);
-        return false;
+        return true;
     }
     if (!ReadRtf(bytes, document))
     {
