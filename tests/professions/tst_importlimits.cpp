@@ -135,9 +135,19 @@ void TestImportLimits::limits_data()
     QTest::newRow("rtf: escaped braces do not nest")
         << u"a.rtf"_s << "{\\rtf1 Nurse" + Repeated("\\{", kMaxRtfNesting + 1) + "\\par}" << none
         << 1;
+    const QByteArray flood = "{\\rtf1 Nurse" + Repeated("\\par", kMaxRtfParagraphs + 1) + "}";
     QTest::newRow("rtf: paragraphs past the limit")
-        << u"a.rtf"_s << "{\\rtf1 Nurse" + Repeated("\\par", kMaxRtfParagraphs + 1) + "}"
-        << CSourceFault::Over(ELimit::Lines, kMaxRtfParagraphs) << -1;
+        << u"a.rtf"_s << flood << CSourceFault::Over(ELimit::Lines, RtfParagraphLimit(flood.size()))
+        << -1;
+    // Paragraphs of text take their room: a million of them are read.
+    QTest::newRow("rtf: paragraphs at the limit")
+        << u"a.rtf"_s
+        << "{\\rtf1 Nurse\\par" + Repeated("\\par An item", kMaxRtfParagraphs - 1) + "}" << none
+        << 1;
+    const QByteArray packed = "{\\rtf1 Nurse" + Repeated("\\par", 20001) + "}";
+    QTest::newRow("rtf: paragraphs packed tighter than a document's")
+        << u"a.rtf"_s << packed
+        << CSourceFault::Over(ELimit::Lines, RtfParagraphLimit(packed.size())) << -1;
 
     const auto paragraphs = [](qint64 nDepth) {
         return Repeated("<w:p>", nDepth) + "<w:r><w:t>Nurse</w:t></w:r>" +

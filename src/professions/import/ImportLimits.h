@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <algorithm>
 
 // What one import source may hold. Each reader counts what it builds against
 // these and stops with CSourceFault::Over(limit, bound) before it allocates
@@ -23,9 +24,18 @@ inline constexpr qint64 kMaxTotalCharacters = 64 * 1024 * 1024;
 // Sections of an INI source, which is one profession (the shipped library's
 // have at most five).
 inline constexpr qint64 kMaxSections = 10000;
-// Paragraphs of a rich text source: the rich text document takes some
-// hundreds of bytes for each, so they are bounded more tightly than lines.
+// Paragraphs of a rich text source: the rich text document takes about 225
+// bytes for each (hostile_bench: 215 MB for a million), so they are bounded
+// more tightly than lines, and also by the file's size: a word processor
+// spends far more than twelve bytes on a paragraph ("\par", its text, its
+// formatting), so a file of more paragraphs than a twelfth of its bytes is no
+// document, and the bound keeps the memory within some 20 times the file.
 inline constexpr qint64 kMaxRtfParagraphs = 1000000;
+inline constexpr qint64 kRtfBytesPerParagraph = 12;
+constexpr qint64 RtfParagraphLimit(qint64 nBytes)
+{
+    return std::min(kMaxRtfParagraphs, std::max<qint64>(nBytes / kRtfBytesPerParagraph, 10000));
+}
 // Levels of nested groups of a rich text source; real ones nest a dozen.
 inline constexpr qint64 kMaxRtfNesting = 1000;
 } // namespace ImportLimits

@@ -29,6 +29,7 @@ CSourceFault CountRtf(QByteArrayView rtf)
     using ELimit = CSourceFault::ELimit;
     qint64 nDepth = 0;
     qint64 nParagraphs = 0;
+    const qint64 nMaxParagraphs = ImportLimits::RtfParagraphLimit(rtf.size());
     for (qsizetype i = 0; i < rtf.size(); ++i)
     {
         const char c = rtf[i];
@@ -44,8 +45,8 @@ CSourceFault CountRtf(QByteArrayView rtf)
         const QByteArrayView word = rtf.sliced(i + 1, nEnd - i - 1);
         if ((word == "par" || word == "sect" || word == "page" || word == "row" ||
              word == "cell") &&
-            ++nParagraphs > ImportLimits::kMaxRtfParagraphs)
-            return CSourceFault::Over(ELimit::Lines, ImportLimits::kMaxRtfParagraphs);
+            ++nParagraphs > nMaxParagraphs)
+            return CSourceFault::Over(ELimit::Lines, nMaxParagraphs);
         // An escaped symbol (a backslash, a brace) is skipped with its backslash.
         i = std::max(i, nEnd - 1) + (nEnd == i + 1 ? 1 : 0);
     }

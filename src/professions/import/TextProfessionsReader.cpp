@@ -137,6 +137,8 @@ bool CTextProfessionsReader::Close()
     m_text.clear();
     m_lines.clear();
     m_firstLine.clear();
+    m_professionLines.clear();
+    m_nIndexedProfession = -1;
     m_nBlankRun = 0;
     m_bBinary = false;
     m_nSharedStart = 0;
@@ -271,24 +273,31 @@ bool CTextProfessionsReader::GetItems(const QString& strProfession, const QStrin
     if (!nLine)
         return false;
     // The section is searched from the profession's line on, up to two
-    // blank lines in a row.
-    int nBlanks = 0;
-    for (qsizetype i = *nLine; i < LineCount(); ++i)
+    // blank lines in a row: the first line there that equals its name. An
+    // import asks for every section of a profession in turn, so the lines of
+    // the profession asked for last are indexed once.
+    if (*nLine != m_nIndexedProfession)
     {
-        if (IsBlank(i))
+        m_professionLines.clear();
+        int nBlanks = 0;
+        for (qsizetype i = *nLine; i < LineCount() && nBlanks < 2; ++i)
         {
-            if (++nBlanks >= 2)
-                return false;
-            continue;
+            if (IsBlank(i))
+            {
+                ++nBlanks;
+                continue;
+            }
+            nBlanks = 0;
+            if (!m_professionLines.contains(Line(i))) // the first of a name counts
+                m_professionLines.insert(Line(i), i);
         }
-        nBlanks = 0;
-        if (Line(i) == strSection)
-        {
-            items = Lines(i + 1, ItemsEnd(i + 1));
-            return true;
-        }
+        m_nIndexedProfession = *nLine;
     }
-    return false;
+    const auto it = m_professionLines.constFind(strSection);
+    if (it == m_professionLines.cend())
+        return false;
+    items = Lines(it.value() + 1, ItemsEnd(it.value() + 1));
+    return true;
 }
 
 bool CTextProfessionsReader::GetSharedList(const QString& strHeader, QStringList& texts) const

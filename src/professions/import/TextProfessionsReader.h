@@ -90,4 +90,8 @@ private:
     // blank lines), the number of lines when there is none.
     QHash<QStringView, qsizetype> m_firstLine;
     qsizetype m_nSharedStart = 0;
+    // The lines of one profession (from its line up to two blank lines), the
+    // first line of each text, for GetItems; and that profession's line.
+    QHash<QStringView, qsizetype> m_professionLines;
+    qsizetype m_nIndexedProfession = -1;
 };
