@@ -39,7 +39,7 @@ inline constexpr qsizetype kMaxElements =
 // The bytes of a template file the reader takes. Within the limits every text
 // is escaped to at most six characters a character (&quot;), and each
 // element's markup and indentation take well under a hundred characters, two
-// bytes each (the file is UTF-16): about 40 MB at worst.
+// bytes each (the file is UTF-16): about 50 MB at worst.
 inline constexpr qint64 kMaxFileBytes =
     2 * (6 * qint64(kMaxTotalCharacters) + 100 * qint64(kMaxElements)) + 1024 * 1024;
 // What the XML tree of a template may take whatever its text: enough for
