@@ -7,6 +7,9 @@
 //
 // Every input is generated here at run time. For each case one line:
 //
+// The commands: import for professions sources, resume-from-json for JSON
+// Resume, export for templates.
+//
 //   case NAME input_bytes N ms T peak_mb M over_base_mb B per_input_byte R
 //        exit E within ok|MISSED
 //
@@ -126,6 +129,14 @@ QString WriteNestedDocx(const QString& strPath, qint64 nDepth)
 
 constexpr double kNoiseMs = 50;
 
+// Text as a template holds it: UTF-16LE after a byte-order mark at the start.
+QByteArray Utf16(const char* text, bool bMark = false)
+{
+    const QString strText = QString::fromLatin1(text);
+    return (bMark ? QByteArray("\xFF\xFE") : QByteArray()) +
+           QByteArray(reinterpret_cast<const char*>(strText.utf16()), strText.size() * 2);
+}
+
 class CBench
 {
 public:
@@ -142,6 +153,9 @@ public:
     // The command for an input: import, or resume-from-json.
     QStringList Command(const QString& strInput) const
     {
+        if (strInput.endsWith(u".vft"_s))
+            return {u"export"_s,   strInput, u"-o"_s,        m_dir.filePath(u"out.txt"_s),
+                    u"--format"_s, u"txt"_s, u"--library"_s, Library()};
         if (strInput.endsWith(u".json"_s))
             return {u"resume-from-json"_s,
                     strInput,
@@ -247,6 +261,9 @@ int main(int argc, char* argv[])
     bench.Base(u"resume-from-json"_s, WriteChunked(bench.Path(u"tiny.json"_s),
                                                    R"({"basics": {"name": "Ann"}})", 0, {}, {}));
 
+    bench.Base(u"export"_s,
+               WriteChunked(bench.Path(u"tiny.vft"_s), Utf16("<Resume/>", true), 0, {}, {}));
+
     // JSON Resume of empty jobs: {"work":[{},{},...]}.
     bench.Pair(
         u"json_empty_jobs"_s,
@@ -286,6 +303,22 @@ int main(int argc, char* argv[])
     };
     bench.Pair(u"ini_sections_within"_s, sections, 5000, 10000);
     bench.Pair(u"ini_sections_past"_s, sections, 40000, 300000);
+    // A template of one job with a flood of empty duties, which its reader
+    // refuses at the limit of duties, or before at the bound on its tree.
+    bench.Pair(
+        u"template_empty_duties"_s,
+        [&](qint64 nBytes)
+        {
+            const QByteArray duties = Utf16("<Duty/>").repeated(4096);
+            return WriteChunked(
+                bench.Path(u"duties.vft"_s),
+                Utf16("<Resume><Profession>Accountant</Profession><Experience "
+                      "Title=\"E\"><Item><Duties>",
+                      true),
+                nBytes / duties.size(), [&duties](qint64) { return duties; },
+                Utf16("</Duties></Item></Experience></Resume>"));
+        },
+        4 * kMiB, 40 * kMiB);
     // Rich text of empty paragraphs: within the limit, and past it.
     const auto rtf = [&](const QByteArray& paragraph)
     {

@@ -128,8 +128,16 @@ CDocumentLifecycle::EResult CDocumentLifecycle::SaveTo(const QString& strPath)
 {
     if (!m_doc.SaveDocument(strPath))
     {
-        UserInterface().ShowMessage(IDS_LIBRARY_WRITE_ERROR, EMessageIcon::Error,
-                                    EMessageButtons::Ok, {strPath});
+        // A résumé past what a template holds is not written: the message
+        // names the limit, since saving again would not help.
+        if (m_doc.LastSaveBreach())
+            UserInterface().ShowText(
+                LoadText(EText::TemplateOverLimit)
+                    .arg(QFileInfo(strPath).fileName(), TemplateLimitText(m_doc.LastSaveBreach())),
+                EMessageIcon::Error);
+        else
+            UserInterface().ShowMessage(IDS_LIBRARY_WRITE_ERROR, EMessageIcon::Error,
+                                        EMessageButtons::Ok, {strPath});
         return EResult::Failed;
     }
     SetPathName(strPath);
