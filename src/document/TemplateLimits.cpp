@@ -65,9 +65,10 @@ CTemplateLimitBreach CheckTemplateLimits(const CTemplateContent& content)
     for (const auto& [strKey, section] : content.listSections)
         if ((nListItems += section.Items.size()) > kMaxListItems)
             return {ELimit::ListItems, kMaxListItems};
+    qsizetype nDuties = 0;
     for (const CExperienceItem& job : content.experience.Items)
-        if (job.Duties.size() > kMaxDutiesPerJob)
-            return {ELimit::DutiesPerJob, kMaxDutiesPerJob};
+        if ((nDuties += job.Duties.size()) > kMaxDuties)
+            return {ELimit::Duties, kMaxDuties};
 
     CTextCounter texts;
     bool bWithin = texts.Add(content.strProfession) &&
@@ -98,7 +99,7 @@ QString TemplateLimitText(const CTemplateLimitBreach& breach)
     case ELimit::Jobs:
         text = EText::TemplateLimitJobs;
         break;
-    case ELimit::DutiesPerJob:
+    case ELimit::Duties:
         text = EText::TemplateLimitDuties;
         break;
     case ELimit::Degrees:

@@ -15,8 +15,9 @@ namespace TemplateLimits
 {
 // Fifty working years with a new job every half year.
 inline constexpr qsizetype kMaxJobs = 100;
-// A job's duties fill a few lines of a page; two hundred fill many pages.
-inline constexpr qsizetype kMaxDutiesPerJob = 200;
+// The duties of all jobs together. A job's duties fill a few lines of a
+// page, but the program saves, and its tests keep saving, a job of 20,000.
+inline constexpr qsizetype kMaxDuties = 20000;
 inline constexpr qsizetype kMaxDegrees = 50;
 // A profession of the shipped library has five list sections at most.
 inline constexpr qsizetype kMaxListSections = 50;
@@ -26,8 +27,9 @@ inline constexpr qsizetype kMaxListSections = 50;
 // opened.
 inline constexpr qsizetype kMaxListItems = 100000;
 // One text: a field, an item, a duty or a title. The longest item of the
-// shipped library has about 300 characters; this is a few pages.
-inline constexpr qsizetype kMaxTextCharacters = 20000;
+// shipped library has about 300 characters; this is some fifty pages, and
+// the exports are tested with a text of 100,000.
+inline constexpr qsizetype kMaxTextCharacters = 200000;
 // All texts together: some hundreds of pages of text.
 inline constexpr qsizetype kMaxTotalCharacters = 2 * 1024 * 1024;
 
@@ -35,7 +37,7 @@ inline constexpr qsizetype kMaxTotalCharacters = 2 * 1024 * 1024;
 // budget: every text field of every job, degree and the contact record, the
 // sections, items and duties.
 inline constexpr qsizetype kMaxElements =
-    64 + kMaxListSections + kMaxListItems + kMaxJobs * (16 + kMaxDutiesPerJob) + kMaxDegrees * 8;
+    64 + kMaxListSections + kMaxListItems + kMaxJobs * 16 + kMaxDuties + kMaxDegrees * 8;
 // The bytes of a template file the reader takes. Within the limits every text
 // is escaped to at most six characters a character (&quot;), and each
 // element's markup and indentation take well under a hundred characters, two
@@ -54,7 +56,7 @@ struct CTemplateLimitBreach
     {
         None,
         Jobs,
-        DutiesPerJob,
+        Duties,
         Degrees,
         ListSections,
         ListItems,

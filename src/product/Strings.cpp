@@ -660,7 +660,7 @@ QString LoadText(EText text)
     case EText::TemplateLimitJobs:
         return u"at most %1 jobs"_s;
     case EText::TemplateLimitDuties:
-        return u"at most %1 duties in one job"_s;
+        return u"at most %1 duties in all jobs together"_s;
     case EText::TemplateLimitDegrees:
         return u"at most %1 degrees"_s;
     case EText::TemplateLimitListSections:

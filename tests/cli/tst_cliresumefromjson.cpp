@@ -138,8 +138,8 @@ void TestCliResumeFromJson::failures_data()
     QTest::newRow("a job of 50,000 duties")
         << Jobs(1, 50000) << nurse << 1
         << LoadText(EText::TemplateOverLimit)
-               .arg(u"out.vft"_s, TemplateLimitText({CTemplateLimitBreach::ELimit::DutiesPerJob,
-                                                     TemplateLimits::kMaxDutiesPerJob}));
+               .arg(u"out.vft"_s, TemplateLimitText({CTemplateLimitBreach::ELimit::Duties,
+                                                     TemplateLimits::kMaxDuties}));
     QTest::newRow("one job more than a template holds")
         << Jobs(TemplateLimits::kMaxJobs + 1, 1) << nurse << 1
         << LoadText(EText::TemplateOverLimit)
@@ -172,7 +172,8 @@ QByteArray TestCliResumeFromJson::Jobs(qsizetype nJobs, qsizetype nDuties)
 void TestCliResumeFromJson::writesAtTheLimits()
 {
     const QString strJson =
-        Write(u"limits.json"_s, Jobs(TemplateLimits::kMaxJobs, TemplateLimits::kMaxDutiesPerJob));
+        Write(u"limits.json"_s, Jobs(TemplateLimits::kMaxJobs,
+                                     TemplateLimits::kMaxDuties / TemplateLimits::kMaxJobs));
     const QString strOut = m_fixture.Path(u"limits.vft"_s);
     QString strError;
     QCOMPARE(Run({u"resume-from-json"_s, strJson, u"-o"_s, strOut, u"--profession"_s,
@@ -184,8 +185,9 @@ void TestCliResumeFromJson::writesAtTheLimits()
     QVERIFY(doc.OpenDocument(strOut));
     const QList<CExperienceItem> jobs = doc.GetExperience().Items;
     QCOMPARE(jobs.size(), TemplateLimits::kMaxJobs);
-    QCOMPARE(jobs.last().Duties.size(), TemplateLimits::kMaxDutiesPerJob);
-    QCOMPARE(jobs.last().Duties.last(), QString::number(TemplateLimits::kMaxDutiesPerJob - 1));
+    QCOMPARE(jobs.last().Duties.size(), TemplateLimits::kMaxDuties / TemplateLimits::kMaxJobs);
+    QCOMPARE(jobs.last().Duties.last(),
+             QString::number(TemplateLimits::kMaxDuties / TemplateLimits::kMaxJobs - 1));
 }
 
 void TestCliResumeFromJson::failures()

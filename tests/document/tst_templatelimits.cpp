@@ -62,7 +62,7 @@ CTemplateContent MostElements()
     }
     CExperienceItem job = content.experience.Items.first();
     job.Duties.clear();
-    for (qsizetype j = 0; j < kMaxDutiesPerJob; ++j)
+    for (qsizetype j = 0; j < kMaxDuties / kMaxJobs; ++j)
         job.Duties << QString::number(j % 10);
     content.experience.Items = QList<CExperienceItem>(kMaxJobs, job);
     content.education.Items = QList<CEducationItem>(kMaxDegrees, content.education.Items.first());
@@ -143,8 +143,10 @@ void TestTemplateLimits::pastALimitIsRefused_data()
     QTest::newRow("jobs") << jobs << ELimit::Jobs << qint64(kMaxJobs);
 
     CTemplateContent duties = SmallResume();
-    duties.experience.Items.first().Duties = QStringList(kMaxDutiesPerJob + 1, u"d"_s);
-    QTest::newRow("duties") << duties << ELimit::DutiesPerJob << qint64(kMaxDutiesPerJob);
+    duties.experience.Items.first().Duties = QStringList(kMaxDuties, u"d"_s);
+    duties.experience.Items << duties.experience.Items.first();
+    duties.experience.Items.last().Duties = QStringList{u"d"_s};
+    QTest::newRow("duties") << duties << ELimit::Duties << qint64(kMaxDuties);
 
     CTemplateContent degrees = SmallResume();
     degrees.education.Items =
