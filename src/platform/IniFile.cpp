@@ -54,6 +54,8 @@ bool CIniFile::Load(const QString& strPath, const CIniLimits& limits)
             const qsizetype nClose = line.indexOf(u']');
             const QString strName =
                 (nClose < 0 ? line.sliced(1) : line.sliced(1, nClose - 1)).trimmed().toString();
+            if (HoldsBinaryControl(strName))
+                return Fail(EResult::Binary);
             const QString strKey = strName.toCaseFolded();
             const bool bSeen = m_nameIndex.contains(strKey);
             if (!bSeen)
@@ -72,6 +74,8 @@ bool CIniFile::Load(const QString& strPath, const CIniLimits& limits)
             continue;
         if (++nLines > limits.nMaxLines)
             return Fail(EResult::TooManyLines);
+        if (HoldsBinaryControl(line))
+            return Fail(EResult::Binary);
         pCurrent->append(line.toString());
     }
     return true;

@@ -34,11 +34,14 @@ public:
         TooManySections,
         TooManyLines,
         LineTooLong,
+        Binary, // a kept line or a name holds a control no text holds
     };
 
     // False when the file cannot be read (a folder, a pipe, missing, too
-    // large) or holds more than the limits; Result says which, and the file
-    // then holds nothing.
+    // large), holds more than the limits, or a section name or kept line
+    // holds a control character that no text does (see HoldsBinaryControl:
+    // a binary file, stopped at its first such line); Result says which, and
+    // the file then holds nothing.
     bool Load(const QString& strPath, const CIniLimits& limits = CIniLimits());
     EResult Result() const { return m_result; }
     EReadFileResult ReadResult() const { return m_readResult; }

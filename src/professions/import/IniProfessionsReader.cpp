@@ -24,20 +24,6 @@ qsizetype LastSeparator(const QString& strPath)
     return QDir::separator() == u'\\' ? std::max(nSlash, strPath.lastIndexOf(u'\\')) : nSlash;
 }
 
-// A file whose names or lines hold controls that text never does is no INI file.
-bool IsBinary(const CIniFile& file)
-{
-    for (const QString& strName : file.SectionNames())
-    {
-        const QStringList lines = file.SectionLines(strName);
-        if (HoldsBinaryControl(strName) ||
-            std::any_of(lines.cbegin(), lines.cend(),
-                        [](const QString& strLine) { return HoldsBinaryControl(strLine); }))
-            return true;
-    }
-    return false;
-}
-
 // The fault of a file that did not load.
 CSourceFault LoadFault(const CIniFile& file)
 {
@@ -54,6 +40,8 @@ CSourceFault LoadFault(const CIniFile& file)
         return CSourceFault::Over(ELimit::Items, ImportLimits::kMaxLines);
     case CIniFile::EResult::LineTooLong:
         return CSourceFault::Over(ELimit::ItemCharacters, ImportLimits::kMaxLineCharacters);
+    case CIniFile::EResult::Binary: // a file whose names or lines hold controls is no INI file
+        break;
     }
     return CSourceFault::Of(CSourceFault::EKind::Damaged);
 }
@@ -72,11 +60,6 @@ bool CIniProfessionsReader::Open(const QString& strPath)
     if (!m_file.Load(strPath, limits))
     {
         SetSourceFault(LoadFault(m_file));
-        return false;
-    }
-    if (IsBinary(m_file))
-    {
-        SetSourceFault(CSourceFault::Of(CSourceFault::EKind::Damaged));
         return false;
     }
     m_strPath = strPath;
