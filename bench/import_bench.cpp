@@ -6,7 +6,8 @@
 //
 // 1. Text sources of 100, 1,000 and 10,000 professions, 5 sections of 20
 //    items each: the reading alone (open and every query, as the import asks
-//    them) and the whole import into the library, with the growth per tenfold.
+//    them) and the whole import into the library, with the growth per tenfold,
+//    and the peak memory of one import in a process of its own.
 // 2. Hostile sources of about 100 MB (binary text, binary INI, rich text
 //    nested without end, a library cut short) and a Word package that unpacks
 //    without end, each imported in a process of its own: the milliseconds to
@@ -108,6 +109,32 @@ double ImportMs(const QString& strSource, const QString& strLibrary, const QTemp
     return dMs;
 }
 
+long PeakKb();
+
+// Runs in a process of its own: one import, then its peak memory.
+int MeasureImportPeak(const QString& strSource, const QString& strLibrary)
+{
+    int nImported = 0;
+    if (!ImportProfessions(strSource, strLibrary, nImported))
+        Fail("the import failed");
+    std::printf("%ld\n", PeakKb());
+    return 0;
+}
+
+// The peak memory of importing the source in a fresh process, in kB.
+long ImportPeakKb(const QString& strSource, const QString& strLibrary, const QTemporaryDir& dir)
+{
+    const QString strCopy = dir.filePath(u"library-copy.xml"_s);
+    QFile::remove(strCopy);
+    if (!QFile::copy(strLibrary, strCopy))
+        Fail("cannot copy the library");
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {u"--import-peak"_s, strSource, strCopy});
+    if (!child.waitForFinished(600000))
+        Fail("the measuring process hung");
+    return child.readAllStandardOutput().trimmed().toLong();
+}
+
 void TimeTextImports(const QString& strLibrary, const QTemporaryDir& dir)
 {
     double dPreviousImport = 0;
@@ -122,6 +149,9 @@ void TimeTextImports(const QString& strLibrary, const QTemporaryDir& dir)
         const QByteArray prefix = "text_" + QByteArray::number(nProfessions) + "_";
         PrintFigure(prefix + "read_ms", dRead, 1);
         PrintFigure(prefix + "import_ms", dImport, 1);
+        const double dPeakMb = ImportPeakKb(strSource, strLibrary, dir) / 1024.0;
+        PrintFigure(prefix + "source_mb", QFileInfo(strSource).size() / 1048576.0, 2);
+        PrintFigure(prefix + "peak_mb", dPeakMb, 1);
         if (dPreviousImport > 0)
         {
             PrintFigure(prefix + "read_growth_per_10x", dRead / dPreviousRead, 2);
@@ -261,6 +291,8 @@ int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
+    if (arguments.value(1) == u"--import-peak" && arguments.size() == 4)
+        return MeasureImportPeak(arguments[2], arguments[3]);
     if (arguments.value(1) == u"--hostile" && arguments.size() == 5)
         return MeasureHostileSource(arguments[2], arguments[3], arguments[4]);
     const QString strLibrary =

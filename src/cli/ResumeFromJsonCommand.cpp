@@ -84,6 +84,13 @@ int RunResumeFromJsonCommand(const QStringList& args)
     }
     if (!doc.SaveDocument(parsed->strOutput))
     {
+        if (doc.LastSaveBreach())
+        {
+            ShowError(LoadText(EText::TemplateOverLimit)
+                          .arg(QFileInfo(parsed->strOutput).fileName(),
+                               TemplateLimitText(doc.LastSaveBreach())));
+            return CliFailure;
+        }
         // The message a failed save of a template shows in the window.
         UserInterface().ShowMessage(IDS_LIBRARY_WRITE_ERROR, EMessageIcon::Error,
                                     EMessageButtons::Ok, {parsed->strOutput});

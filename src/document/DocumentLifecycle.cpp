@@ -134,10 +134,18 @@ CDocumentLifecycle::EResult CDocumentLifecycle::SaveTo(const QString& strPath)
     QString strReason;
     if (!m_doc.SaveDocument(strPath, &strReason))
     {
-        // The described message, and on the next line why.
-        UserInterface().ShowText(FormatMessage(IDS_LIBRARY_WRITE_ERROR, {strPath}) +
-                                     QStringLiteral("\n\n") + strReason,
-                                 EMessageIcon::Error);
+        // A résumé past what a template holds is not written: the message
+        // names the limit, since saving again would not help. Otherwise the
+        // described message, and on the next line why.
+        if (m_doc.LastSaveBreach())
+            UserInterface().ShowText(
+                LoadText(EText::TemplateOverLimit)
+                    .arg(QFileInfo(strPath).fileName(), TemplateLimitText(m_doc.LastSaveBreach())),
+                EMessageIcon::Error);
+        else
+            UserInterface().ShowText(FormatMessage(IDS_LIBRARY_WRITE_ERROR, {strPath}) +
+                                         QStringLiteral("\n\n") + strReason,
+                                     EMessageIcon::Error);
         return EResult::Failed;
     }
     SetPathName(strPath);

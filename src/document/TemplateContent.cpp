@@ -1,19 +1,22 @@
 #include "document/TemplateContent.h"
 
+#include "document/TemplateLimits.h"
 #include "document/TemplateText.h"
 #include "document/XmlVitaforgeDocReader.h"
 #include "platform/ReadFile.h"
 
 bool ReadTemplateBytes(const QByteArray& bytes, CTemplateContent& content)
 {
-    if (bytes.isEmpty())
+    // A file larger than any template within the limits is refused unparsed.
+    if (bytes.isEmpty() || bytes.size() > TemplateLimits::kMaxFileBytes)
         return false;
     CXmlVitaforgeDocReader reader;
     if (!reader.Parse(TemplateTextFromBytes(bytes)) ||
         !reader.ReadProfession(content.strProfession) || !reader.ReadContactInfo(content.contact) ||
         !reader.ReadListSections(content.listSections) ||
         !reader.ReadExperience(content.experience.Title, content.experience.Items) ||
-        !reader.ReadEducation(content.education.Title, content.education.Items))
+        !reader.ReadEducation(content.education.Title, content.education.Items) ||
+        CheckTemplateLimits(content))
         return false;
 
     // A job without a profession of its own was done in the résumé's.

@@ -20,7 +20,8 @@ struct CTemplateContent
 };
 
 // Reads a template from the bytes of its file. False when they are empty, are
-// not a template, or a part of it is malformed; content is then incomplete.
+// not a template, a part of it is malformed, or it holds more than the
+// template limits allow (see TemplateLimits.h); content is then incomplete.
 bool ReadTemplateBytes(const QByteArray& bytes, CTemplateContent& content);
 
 // Reads the template file at strPath (a regular file only, bounded in size).

@@ -116,11 +116,21 @@ bool CVitaforgeDoc::OpenDocument(const QString& strPath)
 bool CVitaforgeDoc::SaveDocument(const QString& strPath, QString* pstrReason)
 {
     CollectFromPages();
+    // Only a template the reader takes back is written.
+    m_saveBreach = CheckTemplateLimits(
+        CTemplateContent{m_profession, m_contact, m_listSections, m_experience, m_education});
+    if (m_saveBreach)
+        return false;
+    const QByteArray bytes = TemplateBytesFromText(StoreText());
+    if (bytes.size() > TemplateLimits::kMaxFileBytes)
+    {
+        m_saveBreach = {CTemplateLimitBreach::ELimit::FileBytes, TemplateLimits::kMaxFileBytes};
+        return false;
+    }
     CFileWriteLock lock(strPath);
     QString strReason = LockForWriting(lock, strPath);
     QString strSystemReason;
-    if (strReason.isEmpty() &&
-        !WriteFileAtomically(strPath, TemplateBytesFromText(StoreText()), &strSystemReason))
+    if (strReason.isEmpty() && !WriteFileAtomically(strPath, bytes, &strSystemReason))
         strReason = LoadText(EText::SystemReason).arg(strSystemReason);
     if (!strReason.isEmpty())
     {

@@ -5,6 +5,7 @@
 #include "document/ExperienceSection.h"
 #include "document/ListSectionMap.h"
 #include "document/ResumeParts.h"
+#include "document/TemplateLimits.h"
 
 #include <QObject>
 
@@ -50,8 +51,11 @@ public:
     // Collects the pages and writes the template under its lock (another
     // window saving the same file is waited for); false when it cannot be
     // written (the file that was there stays whole), with the reason in
-    // pstrReason when given.
+    // pstrReason when given, and also when the résumé holds more than a
+    // template may (then LastSaveBreach names the limit).
     bool SaveDocument(const QString& strPath, QString* pstrReason = nullptr);
+    // The template limit the last SaveDocument reached; None when it reached none.
+    const CTemplateLimitBreach& LastSaveBreach() const { return m_saveBreach; }
 
     QString GetProfession() const { return m_profession; }
     QString GetSectionTitle(const QString& strKey) const;
@@ -81,6 +85,7 @@ public:
     CContactInfo m_contact;
     QString m_profession;
     CListSectionMap m_listSections;
+    CTemplateLimitBreach m_saveBreach;
     CEducationSection m_education;
     CExperienceSection m_experience;
     CSuggestionMap m_suggestions;

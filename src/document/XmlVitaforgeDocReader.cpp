@@ -1,5 +1,6 @@
 #include "document/XmlVitaforgeDocReader.h"
 
+#include "document/TemplateLimits.h"
 #include "document/TemplateSchema.h"
 #include "xml/XmlTextFiles.h"
 
@@ -108,7 +109,7 @@ qint32 TemplateYearFromText(QStringView text)
 // rather than read as whole.
 bool CXmlVitaforgeDocReader::Parse(const QString& strText)
 {
-    return ParseXmlText(strText, m_root, m_fault, true);
+    return ParseXmlText(strText, m_root, m_fault, TemplateLimits::kMinTreeBytes, true);
 }
 
 bool CXmlVitaforgeDocReader::ReadProfession(QString& strProfession)

@@ -1,6 +1,7 @@
 #include "interchange/JsonResumeReader.h"
 
 #include "interchange/ContactParts.h"
+#include "interchange/JsonScan.h"
 #include "interchange/ResumeDates.h"
 #include "interchange/UsStates.h"
 #include "platform/ReadFile.h"
@@ -310,7 +311,7 @@ QStringList CJsonResumeParser::ReadReferences(const QJsonValue& value)
     return items;
 }
 
-// A text, or a number read as its digits; nullopt for any other kind.
+// A text, or a whole number read as its digits; nullopt for any other kind.
 std::optional<QString> ScalarText(const QJsonValue& value)
 {
     if (value.isString())
@@ -318,8 +319,9 @@ std::optional<QString> ScalarText(const QJsonValue& value)
     if (!value.isDouble())
         return std::nullopt;
     const double dValue = value.toDouble();
-    return std::floor(dValue) == dValue && std::abs(dValue) < 1e15 ? QString::number(qint64(dValue))
-                                                                   : QString::number(dValue);
+    if (std::floor(dValue) != dValue || std::abs(dValue) >= 1e15)
+        return std::nullopt;
+    return QString::number(qint64(dValue));
 }
 
 QString CJsonResumeParser::Text(const QJsonObject& object, const QString& strKey,
@@ -423,15 +425,37 @@ bool ParseJsonResume(const QByteArray& bytes, CJsonResumeContent& content, CJson
         error.fault = EJsonResumeFault::TooLarge;
         return false;
     }
+    const auto lineAt = [&bytes](qsizetype nOffset)
+    { return bytes.first(std::clamp<qsizetype>(nOffset, 0, bytes.size())).count('\n') + 1; };
+    const CJsonScan scan = ScanJson(bytes);
+    switch (scan.stop)
+    {
+    case CJsonScan::EStop::None:
+        break;
+    case CJsonScan::EStop::ZeroByte:
+    case CJsonScan::EStop::Nesting:
+        // The parser's own words for what it cannot read: malformed, with the line.
+        error.fault = EJsonResumeFault::Malformed;
+        error.strDetail =
+            LoadText(EText::JsonResumeErrorAt)
+                .arg(scan.stop == CJsonScan::EStop::ZeroByte
+                         ? LoadText(EText::JsonZeroByte)
+                         : LoadText(EText::JsonLimitNesting).arg(JsonScanLimits::kMaxNesting))
+                .arg(lineAt(scan.nOffset));
+        return false;
+    case CJsonScan::EStop::Values:
+        error.fault = EJsonResumeFault::OverLimit;
+        error.strDetail = LoadText(EText::JsonLimitValues).arg(JsonScanLimits::kMaxValues);
+        return false;
+    }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError)
     {
         error.fault = EJsonResumeFault::Malformed;
-        const qsizetype nLine =
-            bytes.first(std::clamp<qsizetype>(parseError.offset, 0, bytes.size())).count('\n') + 1;
-        error.strDetail =
-            LoadText(EText::JsonResumeErrorAt).arg(parseError.errorString()).arg(nLine);
+        error.strDetail = LoadText(EText::JsonResumeErrorAt)
+                              .arg(parseError.errorString())
+                              .arg(lineAt(parseError.offset));
         return false;
     }
     if (!document.isObject() || !HasResumePart(document.object()))
@@ -441,6 +465,8 @@ bool ParseJsonResume(const QByteArray& bytes, CJsonResumeContent& content, CJson
     }
     content = CJsonResumeContent();
     CJsonResumeParser(content).Read(document.object());
+    for (const QString& strPath : scan.duplicateKeys)
+        content.notImported << LoadText(EText::JsonResumeDuplicateKey).arg(strPath);
     return true;
 }
 
@@ -484,6 +510,8 @@ QString JsonResumeErrorText(const QString& strPath, const CJsonResumeError& erro
         return LoadText(EText::JsonResumeMalformed).arg(strName, error.strDetail);
     case EJsonResumeFault::NotResume:
         return LoadText(EText::JsonResumeNotResume).arg(strName);
+    case EJsonResumeFault::OverLimit:
+        return LoadText(EText::JsonResumeOverLimit).arg(strName, error.strDetail);
     }
     return QString();
 }

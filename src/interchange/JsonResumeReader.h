@@ -15,7 +15,14 @@
 // and interests give the Skills and Personal items; references the
 // References items. A phone number that is not ten digits is kept as a
 // Personal item. Values of the wrong kind and dates that do not exist are
-// left out and listed; a number where a text belongs is read as its digits.
+// left out and listed; a whole number where a text belongs is read as its
+// digits (a postal code, a year, a phone number written as a number), while
+// a fraction or an exponent there is listed: no text of a résumé is one, and
+// its digits would be a guess. A key given twice in one object is listed
+// too (the last value given is the one read), and a zero byte, which no
+// JSON text holds, makes the file malformed. The file is counted before it is
+// parsed (see JsonScan.h): more values or deeper nesting than a résumé has is
+// refused before the parser allocates for it.
 struct CJsonResumeContent
 {
     CResumeParts parts;
@@ -30,6 +37,7 @@ enum class EJsonResumeFault
     TooLarge,   // larger than any résumé (kMaxJsonResumeBytes)
     Malformed,  // not JSON; the detail says where
     NotResume,  // JSON, but no résumé: an array, a bare value, no known part
+    OverLimit,  // more values than any résumé holds; the detail names the limit
 };
 
 struct CJsonResumeError

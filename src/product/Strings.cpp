@@ -699,6 +699,34 @@ QString LoadText(EText text)
     case EText::JsonResumeNotImported:
         return u"These parts of %1 have no place in a Vitaforge résumé and were not "
                u"imported:\n%2"_s;
+    case EText::TemplateOverLimit:
+        return u"%1 was not written: a résumé template holds %2."_s;
+    case EText::TemplateLimitJobs:
+        return u"at most %1 jobs"_s;
+    case EText::TemplateLimitDuties:
+        return u"at most %1 duties in all jobs together"_s;
+    case EText::TemplateLimitDegrees:
+        return u"at most %1 degrees"_s;
+    case EText::TemplateLimitListSections:
+        return u"at most %1 list sections"_s;
+    case EText::TemplateLimitItems:
+        return u"at most %1 items in all list sections together"_s;
+    case EText::TemplateLimitTextCharacters:
+        return u"at most %1 characters in one text"_s;
+    case EText::TemplateLimitTotalCharacters:
+        return u"at most %1 characters of text in all"_s;
+    case EText::TemplateLimitFileBytes:
+        return u"at most %1 bytes"_s;
+    case EText::JsonResumeOverLimit:
+        return u"%1 holds more than any résumé does: %2. It was not read."_s;
+    case EText::JsonLimitValues:
+        return u"more than %1 values"_s;
+    case EText::JsonLimitNesting:
+        return u"more than %1 levels of nesting"_s;
+    case EText::JsonZeroByte:
+        return u"a zero byte, which no JSON text holds"_s;
+    case EText::JsonResumeDuplicateKey:
+        return u"%1 (given more than once; the last one was read)"_s;
     case EText::JsonResumePhoneItem:
         return u"Phone: %1"_s;
     case EText::JsonResumeNoProfession:

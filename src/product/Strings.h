@@ -283,6 +283,26 @@ enum class EText
     JsonResumeErrorAt,      // "%1 (line %2)": a JSON error and its line
     JsonResumeNotResume,    // %1 is JSON but holds no résumé
     JsonResumeNotImported,  // what of %1 had no place in the résumé: %2, one a line
+    // %1 (a file name) was not written: a template holds %2, one of the
+    // limits that follow ("at most %1 jobs", ... "at most %1 bytes")
+    TemplateOverLimit,
+    TemplateLimitJobs,
+    TemplateLimitDuties,
+    TemplateLimitDegrees,
+    TemplateLimitListSections,
+    TemplateLimitItems,
+    TemplateLimitTextCharacters,
+    TemplateLimitTotalCharacters,
+    TemplateLimitFileBytes,
+    // %1 (a file name) holds more than a résumé: %2, "more than %1 values"
+    JsonResumeOverLimit,
+    JsonLimitValues,
+    // "more than %1 levels of nesting", and a zero byte: details of a
+    // malformed file
+    JsonLimitNesting,
+    JsonZeroByte,
+    // "%1 (given more than once; the last one was read)": a key given twice
+    JsonResumeDuplicateKey,
     JsonResumePhoneItem,    // "Phone: %1": a number kept as a Personal item
     JsonResumeNoProfession, // the library has no profession named %1
     MenuExportDocx,         // "Export as Word Document..."

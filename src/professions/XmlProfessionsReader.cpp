@@ -3,6 +3,8 @@
 #include "professions/XmlLibrarySchema.h"
 #include "xml/XmlTextFiles.h"
 
+#include <QFileInfo>
+
 using namespace XmlLibrary;
 
 bool CXmlProfessionsReader::Open(const QString& strPath)
@@ -12,12 +14,37 @@ bool CXmlProfessionsReader::Open(const QString& strPath)
     m_professions = nullptr;
     m_bLoaded = false;
     m_bParsed = false;
-    bool bLoaded = false;
-    if (!LoadXmlFile(strPath, m_root, bLoaded, m_strPath, &m_fault))
+    SetSourceFault({});
+    // A file that may hold more characters than a library is refused before
+    // it is read: as UTF-16 it holds half its bytes, as ANSI text at most its
+    // bytes, so it is refused unread when even UTF-16 would be too much.
+    const CSourceFault tooLarge =
+        CSourceFault::Over(CSourceFault::ELimit::TotalCharacters, kMaxLibraryCharacters);
+    QString strText;
+    if (QFileInfo(strPath).size() > 2 * kMaxLibraryCharacters + 2)
+    {
+        m_fault = {CXmlFileFault::EKind::TooLarge, 0};
+        SetSourceFault(tooLarge);
+        return false;
+    }
+    if (!ReadXmlText(strPath, strText, m_fault))
     {
         SetSourceFault(SourceFaultOfXml(m_fault));
         return false;
     }
+    if (strText.size() > kMaxLibraryCharacters)
+    {
+        m_fault = {CXmlFileFault::EKind::TooLarge, 0};
+        SetSourceFault(tooLarge);
+        return false;
+    }
+    if (!ParseXmlText(strText, m_root, m_fault))
+    {
+        SetSourceFault(SourceFaultOfXml(m_fault));
+        return false;
+    }
+    strText.clear();
+    m_strPath = strPath;
     m_bParsed = true;
     m_professions = m_root.Find(kProfessions);
     // A file without professions is not a library: it does not count as open.

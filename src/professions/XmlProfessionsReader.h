@@ -4,8 +4,15 @@
 #include "xml/XmlNode.h"
 #include "xml/XmlTextFiles.h"
 
+// The most characters of text a library file may hold: thirteen times the
+// shipped library's five million. The text and its tree then take at most
+// some 450 MB (the tree takes at most five bytes a character).
+inline constexpr qint64 kMaxLibraryCharacters = 64 * 1024 * 1024;
+
 // Reads a professions library file. The whole file is parsed at Open; the
-// lists are found anywhere below the root, the first in document order.
+// lists are found anywhere below the root, the first in document order. A
+// file of more than kMaxLibraryCharacters characters is refused, its fault
+// TooLarge (the source fault names the limit).
 class CXmlProfessionsReader : public CProfessionsReader
 {
 public:

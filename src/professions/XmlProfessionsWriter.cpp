@@ -34,6 +34,7 @@ bool CXmlProfessionsWriter::Open(const QString& strPath, bool bReplaceProfession
         m_impl.m_bModified = true;
     }
     m_professionIndex.Reset();
+    ForgetSections();
     if (pExisting)
     {
         m_professions = pExisting;
@@ -46,8 +47,15 @@ bool CXmlProfessionsWriter::Open(const QString& strPath, bool bReplaceProfession
     return true;
 }
 
+void CXmlProfessionsWriter::ForgetSections()
+{
+    m_sectionIndex.Reset();
+    m_pIndexedProfession = nullptr;
+}
+
 bool CXmlProfessionsWriter::Close()
 {
+    ForgetSections();
     if (!m_impl.m_bOpen || !m_impl.Save())
         return false;
     m_impl.m_bOpen = false;
@@ -88,6 +96,7 @@ bool CXmlProfessionsWriter::RemoveProfession(const QString& strProfession)
         return false;
     m_professions->RemoveChild(pProfession);
     m_professionIndex.Reset();
+    ForgetSections();
     m_impl.m_bModified = true;
     return true;
 }
@@ -98,12 +107,23 @@ bool CXmlProfessionsWriter::AddItems(const QString& strProfession, const QString
     CXmlNode* pProfession = FindProfession(strProfession).pNode;
     if (!pProfession)
         return false;
-    const CLookup section = Checked(FindNamed(pProfession, kSection, strSection));
+    // An import adds the sections of one profession after another: the
+    // sections of the last profession are indexed, so that a profession of
+    // many sections takes time in proportion to them.
+    if (pProfession != m_pIndexedProfession)
+    {
+        m_sectionIndex.Reset();
+        m_pIndexedProfession = pProfession;
+    }
+    const CLookup section = Checked(m_sectionIndex.Find(pProfession, kSection, strSection));
     if (section.result == ELookup::Nameless)
         return false;
-    CXmlNode* pSection = section.pNode
-                             ? section.pNode
-                             : pProfession->AppendChild(NamedElement(kSection, strSection));
+    CXmlNode* pSection = section.pNode;
+    if (!pSection)
+    {
+        pSection = pProfession->AppendChild(NamedElement(kSection, strSection));
+        m_sectionIndex.Appended(pProfession, pSection, strSection);
+    }
 
     // Only the items that were there before count: equal texts inside the
     // list are all added.
@@ -122,6 +142,7 @@ bool CXmlProfessionsWriter::RemoveSection(const QString& strProfession, const QS
     if (!pSection)
         return false;
     pSection->GetParent()->RemoveChild(pSection);
+    ForgetSections();
     m_impl.m_bModified = true;
     return true;
 }

@@ -50,5 +50,10 @@ private:
     CXmlWriterImpl m_impl;
     CXmlNode* m_professions = nullptr;
     XmlLibrary::CNamedIndex m_professionIndex; // the children of m_professions by name
+    // The sections of the profession AddItems added to last, by name; reset
+    // whenever a section or profession goes.
+    void ForgetSections();
+    XmlLibrary::CNamedIndex m_sectionIndex;
+    const CXmlNode* m_pIndexedProfession = nullptr;
     bool m_bCorrupted = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 
 class CXmlEntityTable;
 
@@ -14,6 +15,10 @@ struct CXmlParseOptions
     const CXmlEntityTable* pEntities; // null disables decoding
     char16_t chEscape = u'\\';        // makes the next character literal; 0 = none
     bool bForce = false;              // pass over mismatched end tags instead of failing
+    // The tree may always take this many bytes, however short the text (see
+    // the parser's budget); a reader that knows the most elements its files
+    // hold within their limits raises it so that every such file reads.
+    std::size_t nMinTreeBytes = 4 * 1024 * 1024;
 
     // Set by every outermost Load: whether the root element was closed, by
     // its end tag or as an empty element. A forgiving parse of a cut-off file

@@ -21,12 +21,11 @@ namespace
 constexpr int kMaxNestingDepth = 10000;
 
 // The tree of a parse may take this many bytes per character of the text, and
-// at least kMinTreeBudget. Real files stay well below: the shipped library's
-// tree takes 3.2 bytes a character. A file of tiny elements, nested or not,
-// would take 80 bytes or more for every seven characters, so a file of
-// hundreds of megabytes could ask for gigabytes; it is refused instead.
+// at least the options' nMinTreeBytes (4 MB unless raised). Real files stay well below: the shipped
+// library's tree takes 3.2 bytes a character. A file of tiny elements, nested or not, would take 80
+// bytes or more for every seven characters, so a file of hundreds of megabytes could ask for
+// gigabytes; it is refused instead.
 constexpr std::size_t kTreeBytesPerChar = 5;
-constexpr std::size_t kMinTreeBudget = 4 * 1024 * 1024;
 // What a node's lists cost on the heap beside the arena: the lists with the
 // allocator's header and each vector's first buffer; then a slot for each
 // child or attribute, twice over as a vector grows by doubling.
@@ -55,7 +54,8 @@ public:
     CXmlParser(QStringView text, CXmlParseOptions& options)
         : m_begin(text.data()), m_end(text.data() + text.size()), m_opt(options),
           m_pArena(std::make_unique<CXmlArena>()),
-          m_nTreeBudget(std::max(kMinTreeBudget, kTreeBytesPerChar * std::size_t(text.size())))
+          m_nTreeBudget(
+              std::max(options.nMinTreeBytes, kTreeBytesPerChar * std::size_t(text.size())))
     {
         MarkSpecialCharacters();
     }

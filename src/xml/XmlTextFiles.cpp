@@ -200,13 +200,16 @@ bool ReadXmlText(const QString& strPath, QString& strText, CXmlFileFault& fault)
     return true;
 }
 
-bool ParseXmlText(const QString& strText, CXmlNode& root, CXmlFileFault& fault, bool bWholeDocument)
+bool ParseXmlText(const QString& strText, CXmlNode& root, CXmlFileFault& fault,
+                  std::size_t nMinTreeBytes, bool bWholeDocument)
 {
     fault = {};
     // The shared options keep their first error for ever; this parse gets a
     // record of its own, so that the line shown is this file's.
     CXmlParseOptions options = g_xmlParseDefaults;
     options.ClearError();
+    if (nMinTreeBytes > 0)
+        options.nMinTreeBytes = nMinTreeBytes;
     if (!root.Load(strText, options))
     {
         fault.kind = EKind::Malformed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 
 class CXmlNode;
 
@@ -60,9 +61,10 @@ bool LoadXmlFile(const QString& strPath, CXmlNode& root, bool& bLoaded, QString&
 
 // Reads and decodes the file as LoadXmlFile does, without parsing it.
 bool ReadXmlText(const QString& strPath, QString& strText, CXmlFileFault& fault);
-// Parses text into root as LoadXmlFile does, with a fresh error record. With
+// Parses text into root as LoadXmlFile does, with a fresh error record. The
+// tree may take at least nMinTreeBytes (0: the parser's default). With
 // bWholeDocument, text after the root element other than white space,
 // comments and processing instructions is Malformed too, on its line: a file
 // the program wrote ends with its root.
 bool ParseXmlText(const QString& strText, CXmlNode& root, CXmlFileFault& fault,
-                  bool bWholeDocument = false);
+                  std::size_t nMinTreeBytes = 0, bool bWholeDocument = false);

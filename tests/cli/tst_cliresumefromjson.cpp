@@ -1,7 +1,9 @@
 #include "CliRun.h"
 #include "DocumentFixture.h"
 #include "ExportedText.h"
+#include "document/TemplateLimits.h"
 #include "interchange/JsonResumeReader.h"
+#include "interchange/JsonScan.h"
 #include "product/Strings.h"
 #include "product/UserInterface.h"
 
@@ -29,8 +31,10 @@ private slots:
     void refusesOutputs_data();
     void refusesOutputs();
     void escapedHalfOfAPairIsMendedOnExport();
+    void writesAtTheLimits();
 
 private:
+    static QByteArray Jobs(qsizetype nJobs, qsizetype nDuties);
     int Run(const QStringList& args, QString& strError);
     QString Write(const QString& strName, const QByteArray& bytes);
 
@@ -133,6 +137,62 @@ void TestCliResumeFromJson::failures_data()
         << resume << QStringList{u"--profession"_s} << 2 << QString();
     QTest::newRow("unknown option")
         << resume << (nurse + QStringList{u"--force"_s}) << 2 << QString();
+
+    // Past what a template holds: refused before anything is written, with
+    // the limit named.
+    QTest::newRow("a job of 50,000 duties")
+        << Jobs(1, 50000) << nurse << 1
+        << LoadText(EText::TemplateOverLimit)
+               .arg(u"out.vft"_s, TemplateLimitText({CTemplateLimitBreach::ELimit::Duties,
+                                                     TemplateLimits::kMaxDuties}));
+    QTest::newRow("one job more than a template holds")
+        << Jobs(TemplateLimits::kMaxJobs + 1, 1) << nurse << 1
+        << LoadText(EText::TemplateOverLimit)
+               .arg(u"out.vft"_s, TemplateLimitText({CTemplateLimitBreach::ELimit::Jobs,
+                                                     TemplateLimits::kMaxJobs}));
+    // 16 MB of empty jobs: more values than any résumé, refused before the
+    // parser builds them.
+    QByteArray empty = "{\"work\":[{}";
+    while (empty.size() < kMaxJsonResumeBytes - 8)
+        empty += ",{}";
+    QTest::newRow("16 MB of empty jobs")
+        << empty + "]}" << nurse << 1
+        << LoadText(EText::JsonResumeOverLimit)
+               .arg(u"%1"_s, LoadText(EText::JsonLimitValues).arg(JsonScanLimits::kMaxValues));
+}
+
+// nJobs jobs of nDuties duties each, as JSON Resume.
+QByteArray TestCliResumeFromJson::Jobs(qsizetype nJobs, qsizetype nDuties)
+{
+    QByteArray duties;
+    for (qsizetype i = 0; i < nDuties; ++i)
+        duties += (i ? ",\"" : "\"") + QByteArray::number(i) + '"';
+    QByteArray json = "{\"work\":[";
+    for (qsizetype i = 0; i < nJobs; ++i)
+        json += (i ? ",{" : "{") + QByteArray("\"name\":\"Acme\",\"highlights\":[") + duties + "]}";
+    return json + "]}";
+}
+
+// A résumé at the limits of a template is written and reads back whole.
+void TestCliResumeFromJson::writesAtTheLimits()
+{
+    const QString strJson =
+        Write(u"limits.json"_s, Jobs(TemplateLimits::kMaxJobs,
+                                     TemplateLimits::kMaxDuties / TemplateLimits::kMaxJobs));
+    const QString strOut = m_fixture.Path(u"limits.vft"_s);
+    QString strError;
+    QCOMPARE(Run({u"resume-from-json"_s, strJson, u"-o"_s, strOut, u"--profession"_s,
+                  u"Registered Nurse"_s, u"--library"_s, m_strLibrary},
+                 strError),
+             0);
+    QCOMPARE(strError, QString());
+    CVitaforgeDoc doc;
+    QVERIFY(doc.OpenDocument(strOut));
+    const QList<CExperienceItem> jobs = doc.GetExperience().Items;
+    QCOMPARE(jobs.size(), TemplateLimits::kMaxJobs);
+    QCOMPARE(jobs.last().Duties.size(), TemplateLimits::kMaxDuties / TemplateLimits::kMaxJobs);
+    QCOMPARE(jobs.last().Duties.last(),
+             QString::number(TemplateLimits::kMaxDuties / TemplateLimits::kMaxJobs - 1));
 }
 
 void TestCliResumeFromJson::failures()

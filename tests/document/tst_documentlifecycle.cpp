@@ -1,11 +1,13 @@
 #include "DocumentFixture.h"
 #include "document/DocumentLifecycle.h"
 #include "document/RecentFileList.h"
+#include "document/TemplateLimits.h"
 #include "platform/FileLock.h"
 #include "product/Strings.h"
 #include "product/WriteLock.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <sys/stat.h>
@@ -33,6 +35,7 @@ private slots:
     void saveRefusesWhatIsNoTemplate();
     void readOnlyTemplateReplacedOnlyOnYes_data();
     void readOnlyTemplateReplacedOnlyOnYes();
+    void saveOverTemplateLimitNamesIt();
     void opensRecoveredAsModifiedOriginal_data();
     void opensRecoveredAsModifiedOriginal();
 
@@ -335,6 +338,26 @@ void TestDocumentLifecycle::readOnlyTemplateReplacedOnlyOnYes()
     CVitaforgeDoc saved;
     QVERIFY(saved.OpenDocument(strPath));
     QCOMPARE(saved.GetContact().FirstName, u"Replaced"_s);
+}
+
+// A résumé past what a template holds is not written, and the message names
+// the limit.
+void TestDocumentLifecycle::saveOverTemplateLimitNamesIt()
+{
+    const QString path = m_fixture->Path(u"cv.vft"_s);
+    m_fixture->m_ui.m_fileNames.push_back(path);
+    m_doc->m_experience.Items =
+        QList<CExperienceItem>(TemplateLimits::kMaxJobs + 1, CExperienceItem());
+    m_doc->SetModifiedFlag();
+    QCOMPARE(m_lifecycle->SaveDocument(), CDocumentLifecycle::EResult::Failed);
+    QCOMPARE(m_fixture->m_ui.MessageIds(), QList<int>{0});
+    QCOMPARE(m_fixture->m_ui.m_messages[0].strText,
+             LoadText(EText::TemplateOverLimit)
+                 .arg(u"cv.vft"_s, TemplateLimitText({CTemplateLimitBreach::ELimit::Jobs,
+                                                      TemplateLimits::kMaxJobs})));
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(m_doc->IsModified());
+    QVERIFY(m_lifecycle->GetPathName().isEmpty());
 }
 
 // Each row: the original file the kept changes belong to (none: untitled)

@@ -8,7 +8,9 @@
 #include "interchange/ContactParts.h"
 #include "interchange/JsonResumeReader.h"
 #include "interchange/JsonResumeWriter.h"
+#include "interchange/JsonScan.h"
 #include "interchange/ResumeDates.h"
+#include "product/Strings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -117,6 +119,8 @@ private slots:
     void refusesBadFiles_data();
     void refusesBadFiles();
     void survivesHostileFiles();
+    void smallerFaults_data();
+    void smallerFaults();
 
 private:
     CDocumentFixture m_fixture{u"library-interchange.xml"_s};
@@ -495,6 +499,102 @@ void TestJsonResume::survivesHostileFiles()
                                          QJsonValue::Null});
     QVERIFY(ParseJsonResume(Json(wrong), content, error));
     QVERIFY(!content.notImported.isEmpty());
+}
+
+// What the JSON parser would take without a word is listed or refused: a key
+// given twice (listed; the last value is read), a zero byte (malformed: no
+// JSON text holds one, and a UTF-16 file read as bytes is full of them), a
+// number that is no whole number where a text belongs (listed), and more
+// values or nesting than a résumé has (refused before the parse).
+void TestJsonResume::smallerFaults_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<EJsonResumeFault>("fault");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("firstName");
+    QTest::addColumn<QString>("detail"); // what the error's detail holds
+    const auto twice = [](const QString& strPath)
+    { return LoadText(EText::JsonResumeDuplicateKey).arg(strPath); };
+    const EJsonResumeFault none = EJsonResumeFault::None;
+    const EJsonResumeFault malformed = EJsonResumeFault::Malformed;
+
+    QTest::newRow("a key twice") << QByteArray(
+                                        R"({"basics": {"name": "Ann Lee", "name": "Bea Lee"}})")
+                                 << none << QStringList{twice(u"basics.name"_s)} << u"Bea"_s
+                                 << QString();
+    QTest::newRow("a key three times, listed once")
+        << QByteArray(R"({"basics": {"name": "A", "email": "a@x", "name": "B", "name": "Cy"}})")
+        << none << QStringList{twice(u"basics.name"_s)} << u"Cy"_s << QString();
+    QTest::newRow("a key twice in the second job")
+        << QByteArray(R"({"work": [{"name": "A"}, {"name": "B", "position": "X", "name": "C"}]})")
+        << none << QStringList{twice(u"work[2].name"_s)} << QString() << QString();
+    QTest::newRow("a part twice")
+        << QByteArray(R"({"basics": {"name": "Ann"}, "skills": [], "basics": {"name": "Bo"}})")
+        << none << QStringList{twice(u"basics"_s)} << u"Bo"_s << QString();
+    QTest::newRow("the same key in two objects is no repeat")
+        << QByteArray(R"({"basics": {"name": "Ann", "location": {"name": "x"}}})") << none
+        << QStringList{u"basics.location.name"_s} << u"Ann"_s << QString();
+    QTest::newRow("a zero byte in a text")
+        << QByteArray("{\"basics\": {\"name\": \"Ann\0Lee\"}}", 30) << malformed << QStringList()
+        << QString() << LoadText(EText::JsonZeroByte);
+    QTest::newRow("a zero byte after the text")
+        << QByteArray("{\"basics\": {}}\n\0", 17) << malformed << QStringList() << QString()
+        << LoadText(EText::JsonZeroByte);
+    QTest::newRow("a whole number where a text belongs")
+        << QByteArray(R"({"basics": {"name": 7, "location": {"postalCode": 50011}}})") << none
+        << QStringList() << u"7"_s << QString();
+    QTest::newRow("a fraction where a text belongs")
+        << QByteArray(R"({"basics": {"name": "Ann", "email": 1.5}})") << none
+        << QStringList{u"basics.email (a number)"_s} << u"Ann"_s << QString();
+    QTest::newRow("an exponent among the highlights")
+        << QByteArray(R"({"work": [{"highlights": ["Triage", 1e300]}]})") << none
+        << QStringList{u"work[1].highlights[2] (a number)"_s} << QString() << QString();
+    QTest::newRow("true or false where a text belongs")
+        << QByteArray(R"({"basics": {"name": true}})") << none
+        << QStringList{u"basics.name (true or false)"_s} << QString() << QString();
+
+    const int nLimit = JsonScanLimits::kMaxNesting;
+    QTest::newRow("nested as deep as allowed")
+        << "{\"skills\":" + QByteArray(nLimit - 1, '[') + QByteArray(nLimit - 1, ']') + '}' << none
+        << QStringList{u"skills[1] (a list)"_s} << QString() << QString();
+    QTest::newRow("nested one level deeper")
+        << "{\"skills\":" + QByteArray(nLimit, '[') + QByteArray(nLimit, ']') + '}' << malformed
+        << QStringList() << QString() << LoadText(EText::JsonLimitNesting).arg(nLimit);
+
+    // The values of a file at the limit, and one more: highlights of one job.
+    const auto values = [](qsizetype nValues)
+    {
+        QByteArray json = "{\"work\":[{\"highlights\":[0";
+        for (qsizetype i = 5; i < nValues; ++i) // four containers and the first 0
+            json += ",0";
+        return json + "]}]}";
+    };
+    QTest::newRow("as many values as allowed")
+        << values(JsonScanLimits::kMaxValues) << none << QStringList() << QString() << QString();
+    QTest::newRow("one value more")
+        << values(JsonScanLimits::kMaxValues + 1) << EJsonResumeFault::OverLimit << QStringList()
+        << QString() << LoadText(EText::JsonLimitValues).arg(JsonScanLimits::kMaxValues);
+}
+
+void TestJsonResume::smallerFaults()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(EJsonResumeFault, fault);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, firstName);
+    QFETCH(QString, detail);
+    CJsonResumeContent content;
+    CJsonResumeError error;
+    QCOMPARE(ParseJsonResume(json, content, error), fault == EJsonResumeFault::None);
+    QCOMPARE(error.fault, fault);
+    QVERIFY2(error.strDetail.contains(detail), qPrintable(error.strDetail));
+    if (fault != EJsonResumeFault::None)
+    {
+        QVERIFY(JsonResumeErrorText(u"x.json"_s, error).contains(error.strDetail));
+        return;
+    }
+    QCOMPARE(content.notImported, listed);
+    QCOMPARE(content.parts.contact.FirstName, firstName);
 }
 
 QTEST_MAIN(TestJsonResume)

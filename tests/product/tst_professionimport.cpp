@@ -6,6 +6,7 @@
 #include "product/ProfessionImport.h"
 #include "product/Strings.h"
 #include "product/WriteLock.h"
+#include "professions/SourceFault.h"
 #include "professions/XmlProfessionsReader.h"
 #include "professions/word/DocConverter.h"
 
@@ -163,6 +164,12 @@ void TestProfessionImport::importsEachKindOfSource()
     QVERIFY(reference.isEmpty() || read.contains(reference));
 }
 
+// How a limit is named in the message that a source reached it.
+static QString LimitName(CSourceFault::ELimit limit)
+{
+    return LoadText(EText::ImportLimitNames).split(u'\n').at(qsizetype(limit) - 1);
+}
+
 void TestProfessionImport::failureLeavesLibraryAsItWas_data()
 {
     QTest::addColumn<QString>("name");
@@ -213,7 +220,7 @@ void TestProfessionImport::failureLeavesLibraryAsItWas_data()
     QTest::newRow("Word package that is a zip bomb")
         << u"chef.docx"_s
         << WordPackage("<w:p><w:r><w:t>" + QByteArray(20 * 1024 * 1024, 'A') + "</w:t></w:r></w:p>")
-        << true << int(IDS_IMPORT_FILE_INVALID) << damaged;
+        << true << int(IDS_IMPORT_FILE_INVALID) << LimitName(CSourceFault::ELimit::TotalCharacters);
     QByteArray deep;
     for (int i = 0; i < 10000; ++i)
         deep.prepend("<w:p>").append("</w:p>");
@@ -226,12 +233,12 @@ void TestProfessionImport::failureLeavesLibraryAsItWas_data()
     QTest::newRow("rich text nested 100,000 deep")
         << u"deep.rtf"_s
         << QByteArray("{\\rtf1 ") + QByteArray(100000, '{') + QByteArray(100001, '}') << true
-        << int(IDS_IMPORT_FILE_INVALID) << noProfessions;
+        << int(IDS_IMPORT_FILE_INVALID) << LimitName(CSourceFault::ELimit::Nesting);
     QTest::newRow("UTF-16 text without its byte-order mark")
         << u"chef.txt"_s << "C\0h\0e\0f\0\n\0\n\0S\0k\0i\0l\0l\0s\0\n\0"_ba << true
-        << int(IDS_IMPORT_FILE_INVALID) << noProfessions;
+        << int(IDS_IMPORT_FILE_INVALID) << damaged;
     QTest::newRow("binary text") << u"chef.txt"_s << RandomBytes(64 * 1024) << true
-                                 << int(IDS_IMPORT_FILE_INVALID) << noProfessions;
+                                 << int(IDS_IMPORT_FILE_INVALID) << damaged;
     QTest::newRow("binary INI") << u"ini/Chef.ini"_s << "[Skills]\n" + RandomBytes(64 * 1024)
                                 << true << int(IDS_IMPORT_FILE_INVALID) << damaged;
     QTest::newRow("library that is no library")

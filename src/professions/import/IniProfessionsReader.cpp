@@ -1,6 +1,7 @@
 #include "professions/import/IniProfessionsReader.h"
 
 #include "platform/AnsiText.h"
+#include "professions/import/ImportLimits.h"
 
 #include <QDir>
 #include <algorithm>
@@ -23,26 +24,44 @@ qsizetype LastSeparator(const QString& strPath)
     return QDir::separator() == u'\\' ? std::max(nSlash, strPath.lastIndexOf(u'\\')) : nSlash;
 }
 
-// A file whose names or lines hold controls that text never does is no INI file.
-bool IsBinary(const CIniFile& file)
+// The fault of a file that did not load.
+CSourceFault LoadFault(const CIniFile& file)
 {
-    for (const QString& strName : file.SectionNames())
+    using ELimit = CSourceFault::ELimit;
+    switch (file.Result())
     {
-        const QStringList lines = file.SectionLines(strName);
-        if (HoldsBinaryControl(strName) ||
-            std::any_of(lines.cbegin(), lines.cend(),
-                        [](const QString& strLine) { return HoldsBinaryControl(strLine); }))
-            return true;
+    case CIniFile::EResult::Loaded:
+        break;
+    case CIniFile::EResult::Unreadable:
+        return SourceFaultOfRead(file.ReadResult());
+    case CIniFile::EResult::TooManySections:
+        return CSourceFault::Over(ELimit::Sections, ImportLimits::kMaxSections);
+    case CIniFile::EResult::TooManyLines:
+        return CSourceFault::Over(ELimit::Items, ImportLimits::kMaxLines);
+    case CIniFile::EResult::LineTooLong:
+        return CSourceFault::Over(ELimit::ItemCharacters, ImportLimits::kMaxLineCharacters);
+    case CIniFile::EResult::Binary: // a file whose names or lines hold controls is no INI file
+        break;
     }
-    return false;
+    return CSourceFault::Of(CSourceFault::EKind::Damaged);
 }
 } // namespace
 
 bool CIniProfessionsReader::Open(const QString& strPath)
 {
     Close();
-    if (!m_file.Load(strPath) || IsBinary(m_file))
+    SetSourceFault({});
+    // An INI source is one profession: its sections are that profession's,
+    // and its lines its items.
+    CIniLimits limits;
+    limits.nMaxSections = ImportLimits::kMaxSections;
+    limits.nMaxLines = ImportLimits::kMaxLines;
+    limits.nMaxLineCharacters = ImportLimits::kMaxLineCharacters;
+    if (!m_file.Load(strPath, limits))
+    {
+        SetSourceFault(LoadFault(m_file));
         return false;
+    }
     m_strPath = strPath;
     m_bOpen = true;
     return true;

@@ -9,6 +9,10 @@
 class CRtfProfessionsReader : public CTextProfessionsReader
 {
 public:
-    // False when the file cannot be read, is no rich text, or was cut short.
+    // False when the file cannot be read, is no rich text, or was cut short
+    // (the fault says which). Rich text that nests its groups deeper, or
+    // starts more paragraphs, than the import limits allow is counted before
+    // the document is built, and opens without lines, its fault naming the
+    // limit.
     bool Open(const QString& strPath) override;
 };

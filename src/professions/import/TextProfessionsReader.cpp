@@ -2,119 +2,220 @@
 
 #include "platform/AnsiText.h"
 #include "platform/ReadFile.h"
-
-#include <algorithm>
+#include "professions/import/ImportLimits.h"
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace
-{
-// The lines of UTF-16 code units, each up to a line feed, without carriage
-// returns; a last line without a line feed is a line.
-QStringList SplitLines(const QString& strText)
-{
-    QStringList lines = strText.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QString& strLine : lines)
-        strLine.remove(u'\r');
-    return lines;
-}
-
-// Each line of bytes up to a line feed, converted on its own.
-QStringList AnsiLines(QByteArrayView bytes)
-{
-    QStringList lines;
-    qsizetype nStart = 0;
-    while (nStart < bytes.size())
-    {
-        qsizetype nEnd = bytes.indexOf('\n', nStart);
-        if (nEnd < 0)
-            nEnd = bytes.size();
-        QString strLine = AnsiToUnicode(bytes.sliced(nStart, nEnd - nStart));
-        strLine.remove(u'\r');
-        lines.append(strLine);
-        nStart = nEnd + 1;
-    }
-    return lines;
-}
-
-} // namespace
 
 bool CTextProfessionsReader::Open(const QString& strPath)
 {
     Close();
     QByteArray bytes;
-    if (ReadRegularFile(strPath, bytes) != EReadFileResult::Read)
+    if (const EReadFileResult result = ReadRegularFile(strPath, bytes);
+        result != EReadFileResult::Read)
+    {
+        SetSourceFault(SourceFaultOfRead(result));
         return false;
+    }
+    ClearLines();
     const bool bLittle = bytes.startsWith("\xFF\xFE");
     const bool bBig = bytes.startsWith("\xFE\xFF");
-    SetLines(bLittle || bBig ? SplitLines(Utf16ToUnicode(QByteArrayView(bytes).sliced(2), bBig))
-                             : AnsiLines(bytes));
+    bool bWithin = true;
+    if (bLittle || bBig)
+    {
+        // UTF-16 lines of code units, each up to a line feed; a last line
+        // without a line feed is a line.
+        const QString strText = Utf16ToUnicode(QByteArrayView(bytes).sliced(2), bBig);
+        bytes.clear();
+        const QStringView text(strText);
+        for (qsizetype nStart = 0; bWithin && nStart < text.size();)
+        {
+            qsizetype nEnd = text.indexOf(u'\n', nStart);
+            if (nEnd < 0)
+                nEnd = text.size();
+            bWithin = AddLine(text.sliced(nStart, nEnd - nStart));
+            nStart = nEnd + 1;
+        }
+    }
+    else
+    {
+        // Each line of bytes up to a line feed, converted on its own.
+        const QByteArrayView view(bytes);
+        for (qsizetype nStart = 0; bWithin && nStart < view.size();)
+        {
+            qsizetype nEnd = view.indexOf('\n', nStart);
+            if (nEnd < 0)
+                nEnd = view.size();
+            bWithin = AddLine(AnsiToUnicode(view.sliced(nStart, nEnd - nStart)));
+            nStart = nEnd + 1;
+        }
+    }
+    return bWithin && Finish();
+}
+
+bool CTextProfessionsReader::SetLines(const QStringList& lines)
+{
+    ClearLines();
+    for (const QString& strLine : lines)
+        if (!AddLine(strLine))
+            return false;
+    return Finish();
+}
+
+void CTextProfessionsReader::ClearLines()
+{
+    Close();
+    SetSourceFault({});
+}
+
+bool CTextProfessionsReader::AddLine(QStringView line)
+{
+    using namespace ImportLimits;
+    // Carriage returns anywhere in a line are dropped, then the white space
+    // around it.
+    QString strLine;
+    if (line.contains(u'\r'))
+    {
+        strLine = line.toString();
+        strLine.remove(u'\r');
+        line = strLine;
+    }
+    line = line.trimmed();
+    // Binary lines make the whole source unreadable: the text before them
+    // would import as professions that nobody wrote. The rest is not kept.
+    if (m_bBinary || HoldsBinaryControl(line))
+    {
+        m_bBinary = true;
+        return true;
+    }
+    if (line.isEmpty() && ++m_nBlankRun > 3)
+        return true;
+    if (!line.isEmpty())
+        m_nBlankRun = 0;
+    if (line.size() > kMaxLineCharacters)
+    {
+        SetSourceFault(
+            CSourceFault::Over(CSourceFault::ELimit::ItemCharacters, kMaxLineCharacters));
+        return false;
+    }
+    if (m_text.size() + line.size() > kMaxTotalCharacters)
+    {
+        SetSourceFault(
+            CSourceFault::Over(CSourceFault::ELimit::TotalCharacters, kMaxTotalCharacters));
+        return false;
+    }
+    if (qint64(m_lines.size()) >= kMaxLines)
+    {
+        SetSourceFault(CSourceFault::Over(CSourceFault::ELimit::Lines, kMaxLines));
+        return false;
+    }
+    m_lines.push_back({qint32(m_text.size()), qint32(line.size())});
+    m_text += line;
     return true;
 }
 
-void CTextProfessionsReader::SetLines(const QStringList& lines)
+bool CTextProfessionsReader::Finish()
 {
-    m_lines.clear();
-    m_lines.reserve(lines.size());
-    // Binary lines make the whole source unreadable: the text before them
-    // would import as professions that nobody wrote.
-    const auto isBinary = [](const QString& strLine) { return HoldsBinaryControl(strLine); };
-    if (std::none_of(lines.cbegin(), lines.cend(), isBinary))
-        for (const QString& strLine : lines)
-            m_lines.append(strLine.trimmed());
+    if (m_bBinary)
+    {
+        m_text.clear();
+        m_lines.clear();
+        SetSourceFault(CSourceFault::Of(CSourceFault::EKind::Damaged));
+    }
+    m_text.squeeze();
+    m_lines.shrink_to_fit();
+    if (!Index())
+    {
+        Close();
+        return false;
+    }
     m_bOpen = true;
-    Index();
+    return true;
 }
 
 bool CTextProfessionsReader::Close()
 {
+    m_text.clear();
     m_lines.clear();
     m_firstLine.clear();
+    m_professionLines.clear();
+    m_nIndexedProfession = -1;
+    m_nBlankRun = 0;
+    m_bBinary = false;
     m_nSharedStart = 0;
     m_bOpen = false;
     return true;
 }
 
-void CTextProfessionsReader::Index()
+QStringList CTextProfessionsReader::Lines(qsizetype nFirst, qsizetype nEnd) const
+{
+    QStringList lines;
+    lines.reserve(nEnd - nFirst);
+    for (qsizetype i = nFirst; i < nEnd; ++i)
+        lines.append(Line(i).toString());
+    return lines;
+}
+
+// Finds where the shared part starts and indexes the professions' names:
+// each maps to the first line before the shared part that equals it, which
+// may be an item of an earlier profession, as a reader that searched from the
+// top would find.
+bool CTextProfessionsReader::Index()
 {
     m_firstLine.clear();
     int nBlanks = 0;
-    m_nSharedStart = m_lines.size();
-    for (qsizetype i = 0; i < m_lines.size(); ++i)
+    m_nSharedStart = LineCount();
+    qint64 nProfessions = 0;
+    for (qsizetype i = 0; i < LineCount(); ++i)
     {
         if (nBlanks >= 3)
         {
             m_nSharedStart = i;
-            return;
+            break;
         }
-        if (m_lines[i].isEmpty())
-            ++nBlanks;
-        else
+        if (IsBlank(i))
         {
-            nBlanks = 0;
-            if (!m_firstLine.contains(m_lines[i]))
-                m_firstLine.insert(m_lines[i], i);
+            ++nBlanks;
+            continue;
         }
+        if ((i == 0 || nBlanks == 2) && !m_firstLine.contains(Line(i)))
+        {
+            if (++nProfessions > ImportLimits::kMaxProfessions)
+            {
+                SetSourceFault(CSourceFault::Over(CSourceFault::ELimit::Professions,
+                                                  ImportLimits::kMaxProfessions));
+                m_firstLine.clear();
+                return false;
+            }
+            m_firstLine.insert(Line(i), -1);
+        }
+        nBlanks = 0;
     }
+    for (qsizetype i = 0; i < m_nSharedStart; ++i)
+    {
+        if (IsBlank(i))
+            continue;
+        const auto it = m_firstLine.find(Line(i));
+        if (it != m_firstLine.end() && it.value() < 0)
+            it.value() = i;
+    }
+    return true;
 }
 
 bool CTextProfessionsReader::GetProfessions(QStringList& professions)
 {
-    if (m_lines.isEmpty() || m_lines.front().isEmpty())
+    if (m_lines.empty() || IsBlank(0))
         return false;
-    QStringList names{m_lines.front()};
+    QStringList names{Line(0).toString()};
     int nBlanks = 0;
     for (qsizetype i = 1; i < m_nSharedStart; ++i)
     {
-        if (m_lines[i].isEmpty())
+        if (IsBlank(i))
         {
             ++nBlanks;
             continue;
         }
         if (nBlanks == 2)
-            names.append(m_lines[i]);
+            names.append(Line(i).toString());
         nBlanks = 0;
     }
     professions = names;
@@ -124,9 +225,13 @@ bool CTextProfessionsReader::GetProfessions(QStringList& professions)
 std::optional<qsizetype> CTextProfessionsReader::FindProfession(const QString& strProfession) const
 {
     const auto it = m_firstLine.find(strProfession);
-    if (it == m_firstLine.end())
-        return std::nullopt;
-    return it.value();
+    if (it != m_firstLine.end())
+        return it.value();
+    // A name that is no profession's: searched line by line.
+    for (qsizetype i = 0; i < m_nSharedStart; ++i)
+        if (!IsBlank(i) && Line(i) == strProfession)
+            return i;
+    return std::nullopt;
 }
 
 bool CTextProfessionsReader::GetSections(const QString& strProfession, QStringList& sections)
@@ -136,15 +241,15 @@ bool CTextProfessionsReader::GetSections(const QString& strProfession, QStringLi
         return false;
     QStringList names;
     int nBlanks = 0;
-    for (qsizetype i = *nLine + 1; i < m_lines.size() && nBlanks < 2; ++i)
+    for (qsizetype i = *nLine + 1; i < LineCount() && nBlanks < 2; ++i)
     {
-        if (m_lines[i].isEmpty())
+        if (IsBlank(i))
         {
             ++nBlanks;
             continue;
         }
         if (nBlanks == 1)
-            names.append(m_lines[i]);
+            names.append(Line(i).toString());
         nBlanks = 0;
     }
     sections = names;
@@ -156,7 +261,7 @@ bool CTextProfessionsReader::GetSections(const QString& strProfession, QStringLi
 qsizetype CTextProfessionsReader::ItemsEnd(qsizetype nFirst) const
 {
     qsizetype nEnd = nFirst;
-    while (nEnd < m_lines.size() && !m_lines[nEnd].isEmpty())
+    while (nEnd < LineCount() && !IsBlank(nEnd))
         ++nEnd;
     return nEnd;
 }
@@ -168,43 +273,50 @@ bool CTextProfessionsReader::GetItems(const QString& strProfession, const QStrin
     if (!nLine)
         return false;
     // The section is searched from the profession's line on, up to two
-    // blank lines in a row.
-    int nBlanks = 0;
-    for (qsizetype i = *nLine; i < m_lines.size(); ++i)
+    // blank lines in a row: the first line there that equals its name. An
+    // import asks for every section of a profession in turn, so the lines of
+    // the profession asked for last are indexed once.
+    if (*nLine != m_nIndexedProfession)
     {
-        if (m_lines[i].isEmpty())
+        m_professionLines.clear();
+        int nBlanks = 0;
+        for (qsizetype i = *nLine; i < LineCount() && nBlanks < 2; ++i)
         {
-            if (++nBlanks >= 2)
-                return false;
-            continue;
+            if (IsBlank(i))
+            {
+                ++nBlanks;
+                continue;
+            }
+            nBlanks = 0;
+            if (!m_professionLines.contains(Line(i))) // the first of a name counts
+                m_professionLines.insert(Line(i), i);
         }
-        nBlanks = 0;
-        if (m_lines[i] == strSection)
-        {
-            items = m_lines.mid(i + 1, ItemsEnd(i + 1) - (i + 1));
-            return true;
-        }
+        m_nIndexedProfession = *nLine;
     }
-    return false;
+    const auto it = m_professionLines.constFind(strSection);
+    if (it == m_professionLines.cend())
+        return false;
+    items = Lines(it.value() + 1, ItemsEnd(it.value() + 1));
+    return true;
 }
 
 bool CTextProfessionsReader::GetSharedList(const QString& strHeader, QStringList& texts) const
 {
-    if (m_nSharedStart >= m_lines.size())
+    if (m_nSharedStart >= LineCount())
         return false;
     // A block starts at each non-blank line after a blank one (or at the
     // start of the shared part).
     bool bAtBlockStart = true;
-    for (qsizetype i = m_nSharedStart; i < m_lines.size(); ++i)
+    for (qsizetype i = m_nSharedStart; i < LineCount(); ++i)
     {
-        if (m_lines[i].isEmpty())
+        if (IsBlank(i))
         {
             bAtBlockStart = true;
             continue;
         }
-        if (bAtBlockStart && m_lines[i].compare(strHeader, Qt::CaseInsensitive) == 0)
+        if (bAtBlockStart && Line(i).compare(strHeader, Qt::CaseInsensitive) == 0)
         {
-            texts = m_lines.mid(i + 1, ItemsEnd(i + 1) - (i + 1));
+            texts = Lines(i + 1, ItemsEnd(i + 1));
             return true;
         }
         bAtBlockStart = false;

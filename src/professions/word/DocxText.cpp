@@ -56,7 +56,8 @@ bool WithinLimits(const QByteArray& chunk, const CPartLimits& limits, qint64& nU
 // to onToken, which returns false to give up; fails on a broken archive or
 // XML, a declared document type, or a part past its limits.
 template <typename TOnToken>
-bool StreamPart(QuaZip& zip, const QString& strName, const CPartLimits& limits, TOnToken onToken)
+bool StreamPart(QuaZip& zip, const QString& strName, const CPartLimits& limits, TOnToken&& onToken,
+                bool* pPastLimits = nullptr)
 {
     if (!zip.setCurrentFile(strName, QuaZip::csSensitive))
         return false;
@@ -74,6 +75,8 @@ bool StreamPart(QuaZip& zip, const QString& strName, const CPartLimits& limits, 
             break;
         if (!WithinLimits(chunk, limits, nUnpacked, nRun))
         {
+            if (pPastLimits)
+                *pPastLimits = true;
             bOk = false;
             break;
         }
@@ -127,9 +130,19 @@ public:
     {
     }
 
-    // False once the text grows past its limit.
+    // Which limit stopped the reading; None while none did.
+    CDocxFault::EKind PastLimit() const { return m_pastLimit; }
+
+    // False once the text grows past its limit, the nesting goes deeper than
+    // its bound, or the paragraphs grow too many.
     bool operator()(QXmlStreamReader& xml)
     {
+        if (xml.isStartElement() && ++m_nDepth > kMaxDocxNesting)
+            m_pastLimit = CDocxFault::EKind::Nesting;
+        else if (xml.isEndElement())
+            --m_nDepth;
+        if (m_pastLimit != CDocxFault::EKind::None)
+            return false;
         if (m_nSkipDepth > 0)
             Skip(xml);
         else if (xml.isStartElement())
@@ -141,7 +154,11 @@ public:
             m_nCharsLeft -= xml.text().size();
             m_open.back() += xml.text();
         }
-        return m_nCharsLeft >= 0;
+        if (m_nCharsLeft < 0)
+            m_pastLimit = CDocxFault::EKind::Characters;
+        else if (m_paragraphs.size() > kMaxDocxParagraphs)
+            m_pastLimit = CDocxFault::EKind::Paragraphs;
+        return m_pastLimit == CDocxFault::EKind::None;
     }
 
 private:
@@ -208,6 +225,8 @@ private:
     QStringList& m_paragraphs;
     qint64 m_nCharsLeft;
     std::vector<QString> m_open;
+    qint64 m_nDepth = 0;
+    CDocxFault::EKind m_pastLimit = CDocxFault::EKind::None;
     int m_nSkipDepth = 0;
     bool m_bInText = false;
 };
@@ -223,21 +242,36 @@ bool LooksLikeZip(const QByteArray& bytes)
     return bytes.startsWith("PK\x03\x04");
 }
 
-bool ReadDocxParagraphs(const QByteArray& package, QStringList& paragraphs)
+bool ReadDocxParagraphs(const QByteArray& package, QStringList& paragraphs, CDocxFault* pFault)
 {
+    CDocxFault fault{CDocxFault::EKind::Damaged, 0};
     QBuffer buffer;
     buffer.setData(package);
     QuaZip zip(&buffer);
-    if (!LooksLikeZip(package) || !zip.open(QuaZip::mdUnzip))
-        return false;
-    QStringList read;
-    const qint64 nMaxText = DocxTextLimit(package.size());
-    // No single text or attribute is longer than all the text may be.
-    const CPartLimits limits{kMaxPartBytes, nMaxText};
-    const bool bOk =
-        StreamPart(zip, MainPartName(zip), limits, CParagraphCollector(read, nMaxText));
-    zip.close();
+    bool bOk = LooksLikeZip(package) && zip.open(QuaZip::mdUnzip);
     if (bOk)
-        paragraphs = read;
+    {
+        QStringList read;
+        const qint64 nMaxText = DocxTextLimit(package.size());
+        // No single text or attribute is longer than all the text may be.
+        const CPartLimits limits{kMaxPartBytes, nMaxText};
+        CParagraphCollector collector(read, nMaxText);
+        bool bPastPartLimits = false;
+        bOk = StreamPart(zip, MainPartName(zip), limits, collector, &bPastPartLimits);
+        zip.close();
+        if (bOk)
+        {
+            paragraphs = read;
+            fault = {};
+        }
+        else if (collector.PastLimit() == CDocxFault::EKind::Nesting)
+            fault = {CDocxFault::EKind::Nesting, kMaxDocxNesting};
+        else if (collector.PastLimit() == CDocxFault::EKind::Paragraphs)
+            fault = {CDocxFault::EKind::Paragraphs, kMaxDocxParagraphs};
+        else if (collector.PastLimit() == CDocxFault::EKind::Characters || bPastPartLimits)
+            fault = {CDocxFault::EKind::Characters, nMaxText};
+    }
+    if (pFault)
+        *pFault = fault;
     return bOk;
 }

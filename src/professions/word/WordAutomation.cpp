@@ -42,6 +42,7 @@ bool CWordAutomation::QuitApplication()
 bool CWordAutomation::OpenDocument(const QString& strPath)
 {
     QStringList paragraphs;
+    m_openFault = {};
     if (!m_bRunning || !ReadDocument(strPath, paragraphs))
         return false;
     m_activeDocument = std::move(paragraphs);
@@ -70,18 +71,41 @@ QString CWordAutomation::GetLineText(int nLine) const
 
 bool CWordAutomation::ReadDocument(const QString& strPath, QStringList& paragraphs)
 {
+    using EKind = COpenFault::EKind;
     QByteArray bytes;
-    if (ReadRegularFile(strPath, bytes) != EReadFileResult::Read)
+    m_openFault.read = ReadRegularFile(strPath, bytes);
+    if (m_openFault.read != EReadFileResult::Read)
+    {
+        m_openFault.kind = EKind::Unread;
         return false;
+    }
     // The content decides, as a word processor's does: a .doc may be a renamed .docx.
     if (LooksLikeZip(bytes))
-        return ReadDocxParagraphs(bytes, paragraphs);
+    {
+        const bool bRead = ReadDocxParagraphs(bytes, paragraphs, &m_openFault.docx);
+        if (!bRead)
+            m_openFault.kind = EKind::Docx;
+        return bRead;
+    }
     // Anything else a converter would take for plain text and read as professions.
     if (!LooksLikeCompoundFile(bytes))
+    {
+        m_openFault.kind = EKind::NotWord;
         return false;
+    }
     if (!m_converter)
         m_converter = FindDocConverter();
-    return m_converter && ConvertDocToParagraphs(*m_converter, bytes, paragraphs);
+    if (!m_converter)
+    {
+        m_openFault.kind = EKind::NoConverter;
+        return false;
+    }
+    if (!ConvertDocToParagraphs(*m_converter, bytes, paragraphs))
+    {
+        m_openFault.kind = EKind::NotConverted;
+        return false;
+    }
+    return true;
 }
 
 bool CEzWordAutomation::Open(const QString& strPath)

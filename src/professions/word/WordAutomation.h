@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/ReadFile.h"
 #include "professions/word/DocConverter.h"
+#include "professions/word/DocxText.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,6 +44,24 @@ public:
 
     bool IsRunning() const { return m_bRunning; }
 
+    // Why the last OpenDocument failed.
+    struct COpenFault
+    {
+        enum class EKind
+        {
+            None,
+            Unread,       // the file could not be read (see read)
+            NotWord,      // neither a zip package nor a compound file
+            NoConverter,  // a .doc, and no converter here
+            NotConverted, // the converter failed on it
+            Docx,         // the package could not be read (see docx)
+        };
+        EKind kind = EKind::None;
+        EReadFileResult read = EReadFileResult::Read;
+        CDocxFault docx;
+    };
+    const COpenFault& LastOpenFault() const { return m_openFault; }
+
 private:
     bool ReadDocument(const QString& strPath, QStringList& paragraphs);
 
@@ -49,6 +69,7 @@ private:
     bool m_bRunning = false;
     std::optional<CDocConverter> m_converter;
     std::optional<QStringList> m_activeDocument; // its paragraphs
+    COpenFault m_openFault;
 };
 
 // Opens a document and reads its lines over one CWordAutomation, which it owns.
