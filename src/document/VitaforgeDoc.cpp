@@ -96,8 +96,12 @@ void CVitaforgeDoc::Start(QString strProfession, CSuggestionMap suggestions, CRe
 bool CVitaforgeDoc::OpenDocument(const QString& strPath)
 {
     CTemplateContent content;
-    if (!ReadTemplateFile(strPath, content))
-        return ShowError(IDS_TEMPLATE_READ_ERROR);
+    CTemplateReadFault fault;
+    if (!ReadTemplateFile(strPath, content, &fault))
+    {
+        UserInterface().ShowText(TemplateReadFaultText(strPath, fault), EMessageIcon::Error);
+        return false;
+    }
     CSuggestionMap suggestions;
     if (!ReadSuggestions(content.strProfession, suggestions))
         return false;

@@ -547,6 +547,14 @@ QString LoadText(EText text)
         return u"It holds no profession in a layout that the import reads."_s;
     case EText::ImportOverLimit:
         return u"It holds more than %1 %2, more than a professions library takes."_s;
+    case EText::FileMissing:
+        return u"There is no file at that path."_s;
+    case EText::TemplateTooLarge:
+        return u"It is larger than %1 MB, far more than any résumé template."_s;
+    case EText::TemplateBeyondLimit:
+        return u"It holds more than a résumé template may: %1."_s;
+    case EText::FileNotATemplate:
+        return u"It does not hold a résumé template."_s;
     case EText::ImportLimitNames:
         return u"professions\nitems\ncharacters in one item or line\ncharacters of text\n"
                u"levels of nested elements\nlines\nsections"_s;

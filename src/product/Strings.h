@@ -212,6 +212,10 @@ enum class EText
     ImportNoProfessions,    // ... text, but no profession in a layout the import reads
     ImportOverLimit,        // ... more than %1 %2 (a number and one of ImportLimitNames)
     ImportLimitNames,       // what an import counts, one a line, in CSourceFault::ELimit order
+    FileMissing,            // why a file cannot be read: there is none at its path
+    TemplateTooLarge,       // ... larger than %1 MB, far more than any template
+    TemplateBeyondLimit,    // ... it holds more than a template may: %1 ("at most 100 jobs")
+    FileNotATemplate,       // ... XML, but not a résumé template
     ProfessionNotInLibrary, // a template's profession %1 is missing from the library
     ProfessionFilterHint,   // the profession chooser's filter box, while empty
     ContactEmailMalformed,  // the contact check's line for an e-mail address without a domain

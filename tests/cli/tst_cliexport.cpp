@@ -172,8 +172,9 @@ void TestCliExport::failures()
     QCOMPARE(Run(args, strError), exitCode);
     if (exitCode == 2)
         QVERIFY(strError.startsWith(u"usage:"_s));
-    else
-        QCOMPARE(strError, message);
+    else // a described message may go on with the file and the reason
+        QVERIFY2(strError == message || strError.startsWith(message + u"\n\n"_s),
+                 qPrintable(strError));
     QCOMPARE(outputs.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
 }

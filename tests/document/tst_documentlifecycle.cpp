@@ -163,7 +163,8 @@ void TestDocumentLifecycle::failedOpenKeepsPathAndFlag()
     QCOMPARE(m_lifecycle->GetPathName(), m_fixture->Path(u"mine.vft"_s));
     QVERIFY(m_doc->IsModified());
     QCOMPARE(m_doc->m_contact.FirstName, u"Ann"_s);
-    QCOMPARE(m_fixture->m_ui.MessageIds(), (QList<int>{IDS_SAVE_CHANGES, IDS_TEMPLATE_READ_ERROR}));
+    QCOMPARE(m_fixture->m_ui.MessageOpenings(),
+             (QList<int>{IDS_SAVE_CHANGES, IDS_TEMPLATE_READ_ERROR}));
 }
 
 void TestDocumentLifecycle::remembersRecentFiles()

@@ -292,33 +292,37 @@ void TestVitaforgeDoc::failedOpenKeepsResume_data()
 {
     QTest::addColumn<std::optional<QByteArray>>("bytes");
     QTest::addColumn<int>("message");
+    QTest::addColumn<QString>("reason"); // the line that says why; empty: not checked
     const auto utf16 = [](const QString& text) { return TemplateBytesFromText(text); };
     const QString full = Template(u"Registered Nurse"_s);
-    QTest::newRow("missing file") << std::optional<QByteArray>() << int(IDS_TEMPLATE_READ_ERROR);
-    QTest::newRow("zero length") << std::optional(QByteArray()) << int(IDS_TEMPLATE_READ_ERROR);
+    QTest::newRow("missing file") << std::optional<QByteArray>() << int(IDS_TEMPLATE_READ_ERROR)
+                                  << LoadText(EText::FileMissing);
+    QTest::newRow("zero length") << std::optional(QByteArray()) << int(IDS_TEMPLATE_READ_ERROR)
+                                 << LoadText(EText::FileMalformed);
     QTest::newRow("not xml") << std::optional(utf16(u"Ann, nurse"_s))
-                             << int(IDS_TEMPLATE_READ_ERROR);
+                             << int(IDS_TEMPLATE_READ_ERROR) << LoadText(EText::FileMalformed);
     QTest::newRow("truncated") << std::optional(utf16(full.left(full.size() / 2)))
-                               << int(IDS_TEMPLATE_READ_ERROR);
+                               << int(IDS_TEMPLATE_READ_ERROR) << QString();
     QTest::newRow("lower-case profession")
         << std::optional(utf16(QString(full).replace(u"Profession>"_s, u"profession>"_s)))
-        << int(IDS_TEMPLATE_READ_ERROR);
+        << int(IDS_TEMPLATE_READ_ERROR) << LoadText(EText::FileNotATemplate);
     QTest::newRow("contact field missing")
-        << std::optional(utf16(QString(full).remove(u"<Email/>"_s)))
-        << int(IDS_TEMPLATE_READ_ERROR);
+        << std::optional(utf16(QString(full).remove(u"<Email/>"_s))) << int(IDS_TEMPLATE_READ_ERROR)
+        << LoadText(EText::FileNotATemplate);
     QTest::newRow("section without title")
         << std::optional(utf16(QString(full).replace(u"Skills Title"_s, u"Skills Name"_s)))
-        << int(IDS_TEMPLATE_READ_ERROR);
+        << int(IDS_TEMPLATE_READ_ERROR) << LoadText(EText::FileNotATemplate);
     QTest::newRow("utf-8 instead of utf-16")
-        << std::optional(full.toUtf8()) << int(IDS_TEMPLATE_READ_ERROR);
+        << std::optional(full.toUtf8()) << int(IDS_TEMPLATE_READ_ERROR) << QString();
     QTest::newRow("profession not in library")
-        << std::optional(utf16(Template(u"Astronaut"_s))) << 0; // names the profession
+        << std::optional(utf16(Template(u"Astronaut"_s))) << 0 << QString(); // names the profession
 }
 
 void TestVitaforgeDoc::failedOpenKeepsResume()
 {
     QFETCH(std::optional<QByteArray>, bytes);
     QFETCH(int, message);
+    QFETCH(QString, reason);
     CDocumentFixture fixture;
     const QString path = fixture.Path(u"bad.vft"_s);
     if (bytes)
@@ -330,7 +334,13 @@ void TestVitaforgeDoc::failedOpenKeepsResume()
 
     QVERIFY(!doc.OpenDocument(path));
     QVERIFY(CSnapshot(doc) == before);
-    QCOMPARE(fixture.m_ui.MessageIds(), QList<int>{message});
+    QCOMPARE(fixture.m_ui.MessageOpenings(), QList<int>{message});
+    if (message == IDS_TEMPLATE_READ_ERROR) // the file, and why on the last line
+    {
+        const QString strText = fixture.m_ui.m_messages.first().strText;
+        QVERIFY2(strText.contains(QDir::toNativeSeparators(path)), qPrintable(strText));
+        QVERIFY2(reason.isEmpty() || strText.endsWith(u'\n' + reason), qPrintable(strText));
+    }
     QCOMPARE(reset.count(), 0);
 }
 

@@ -170,7 +170,7 @@ void TestRecoveryStartup::unreadableLeftoverIsSetAside()
 
     CVitaforgeApp app;
     QVERIFY(app.InitInstance({u"vitaforge"_s}));
-    QCOMPARE(fixture.m_ui.MessageIds(), (QList<int>{reason, 0}));
+    QCOMPARE(fixture.m_ui.MessageOpenings(), (QList<int>{reason, 0}));
     QVERIFY(fixture.m_ui.m_messages[1].strText.contains(u"\"ann.vft\" cannot be opened"_s));
     // The usual start follows: a new résumé, untitled and unmodified.
     QCOMPARE(fixture.m_ui.m_professionOffers.size(), 1);

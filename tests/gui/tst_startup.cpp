@@ -64,9 +64,9 @@ void TestStartup::endsWhenItCannotStart_data()
     // Only the library's message: the settings themselves are fine.
     QTest::newRow("no library") << u"missing.xml"_s << QByteArray() << QString()
                                 << QList<int>{IDS_DATABASE_NOT_FOUND};
-    // A composed text that names the file and what is wrong with it.
-    QTest::newRow("malformed titles")
-        << u"library-nameless.xml"_s << QByteArray() << QString() << QList<int>{0};
+    // The library's message, going on with the file and what is wrong with it.
+    QTest::newRow("malformed titles") << u"library-nameless.xml"_s << QByteArray() << QString()
+                                      << QList<int>{IDS_DATABASE_CORRUPTED};
     QTest::newRow("profession choice cancelled")
         << u"library-small.xml"_s << QByteArray() << QString() << QList<int>{};
     QTest::newRow("corrupt template") << u"library-small.xml"_s << "\x3c\0r\0"_ba << QString()
@@ -93,7 +93,7 @@ void TestStartup::endsWhenItCannotStart()
 
     CVitaforgeApp app;
     QVERIFY(!app.InitInstance(arguments));
-    QCOMPARE(fixture.m_ui.MessageIds(), messages);
+    QCOMPARE(fixture.m_ui.MessageOpenings(), messages);
     for (const CFakeUserInterface::CMessage& message : fixture.m_ui.m_messages)
         QCOMPARE(message.icon, EMessageIcon::Error);
     QCOMPARE(app.GetMainFrame(), nullptr); // no window is left

@@ -1,5 +1,7 @@
 #include "FakeUserInterface.h"
 
+#include "product/Strings.h"
+
 CFakeUserInterface::CFakeUserInterface() : m_pPrevious(&UserInterface())
 {
     SetUserInterface(this);
@@ -119,6 +121,27 @@ bool CFakeUserInterface::AskProfessionName(QString& strName)
 {
     ++m_nProfessionNameQuestions;
     return NextPath(m_professionNames, strName);
+}
+
+QList<int> CFakeUserInterface::MessageOpenings() const
+{
+    // The numbers of the string table's messages and questions.
+    constexpr int kFirstMessage = IDS_ONLY_ONE_ITEM;
+    constexpr int kLastMessage = IDS_REMOVE_PROFESSION;
+    QList<int> ids;
+    for (const CMessage& message : m_messages)
+    {
+        int nId = message.nId;
+        for (int nCandidate = kFirstMessage; nId == 0 && nCandidate <= kLastMessage; ++nCandidate)
+        {
+            const QString strOpening = LoadString(nCandidate);
+            if (!strOpening.isEmpty() && !strOpening.contains(u'%') &&
+                message.strText.startsWith(strOpening + u'\n'))
+                nId = nCandidate;
+        }
+        ids.append(nId);
+    }
+    return ids;
 }
 
 QList<int> CFakeUserInterface::MessageIds() const

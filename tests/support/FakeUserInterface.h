@@ -52,6 +52,10 @@ public:
 
     // The numbers of the messages shown, in order (0 for composed texts).
     QList<int> MessageIds() const;
+    // The same, but a composed text counts as the numbered message it opens
+    // with (a described message followed by the file and the reason); 0 for
+    // one that opens with none.
+    QList<int> MessageOpenings() const;
 
     QList<CMessage> m_messages;
     std::deque<EMessageAnswer> m_answers;
