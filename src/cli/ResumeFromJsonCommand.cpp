@@ -82,7 +82,8 @@ int RunResumeFromJsonCommand(const QStringList& args)
         ShowError(LoadText(EText::JsonResumeNoProfession).arg(parsed->strProfession));
         return CliFailure;
     }
-    if (!doc.SaveDocument(parsed->strOutput))
+    QString strReason;
+    if (!doc.SaveDocument(parsed->strOutput, &strReason))
     {
         if (doc.LastSaveBreach())
         {
@@ -92,8 +93,8 @@ int RunResumeFromJsonCommand(const QStringList& args)
             return CliFailure;
         }
         // The message a failed save of a template shows in the window.
-        UserInterface().ShowMessage(IDS_LIBRARY_WRITE_ERROR, EMessageIcon::Error,
-                                    EMessageButtons::Ok, {parsed->strOutput});
+        ShowError(FormatMessage(IDS_LIBRARY_WRITE_ERROR, {parsed->strOutput}) + u"\n\n"_s +
+                  strReason);
         return CliFailure;
     }
     if (!content.notImported.isEmpty())
