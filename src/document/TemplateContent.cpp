@@ -11,7 +11,6 @@
 bool ReadTemplateBytes(const QByteArray& bytes, CTemplateContent& content,
                        CTemplateReadFault* pFault)
 {
-    CTemplateReadFault fault;
     const auto fail = [pFault](const CTemplateReadFault& why)
     {
         if (pFault)
