@@ -5,7 +5,6 @@
 #include "FuzzSupport.h"
 #include "document/TemplateContent.h"
 #include "document/TemplateText.h"
-#include "document/XmlVitaforgeDocWriter.h"
 
 #include <QCoreApplication>
 
@@ -13,16 +12,7 @@ namespace
 {
 QByteArray SaveTemplate(const CTemplateContent& content)
 {
-    QString strText;
-    CXmlVitaforgeDocWriter writer;
-    writer.SetOutput(strText);
-    writer.WriteProfession(content.strProfession);
-    writer.WriteContactInfo(content.contact);
-    writer.WriteListSections(content.listSections);
-    writer.WriteExperience(content.experience.Title, content.experience.Items);
-    writer.WriteEducation(content.education.Title, content.education.Items);
-    writer.Finish();
-    return TemplateBytesFromText(strText);
+    return TemplateBytesFromText(TemplateTextFromContent(content));
 }
 } // namespace
 

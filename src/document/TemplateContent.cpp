@@ -3,6 +3,7 @@
 #include "document/TemplateLimits.h"
 #include "document/TemplateText.h"
 #include "document/XmlVitaforgeDocReader.h"
+#include "document/XmlVitaforgeDocWriter.h"
 #include "platform/ReadFile.h"
 #include "product/Strings.h"
 
@@ -59,6 +60,20 @@ bool ReadTemplateFile(const QString& strPath, CTemplateContent& content, CTempla
                                                                     : EKind::Unreadable;
     }
     return false;
+}
+
+QString TemplateTextFromContent(const CTemplateContent& content)
+{
+    QString strText;
+    CXmlVitaforgeDocWriter writer;
+    writer.SetOutput(strText);
+    writer.WriteProfession(content.strProfession);
+    writer.WriteContactInfo(content.contact);
+    writer.WriteListSections(content.listSections);
+    writer.WriteExperience(content.experience.Title, content.experience.Items);
+    writer.WriteEducation(content.education.Title, content.education.Items);
+    writer.Finish();
+    return strText;
 }
 
 namespace

@@ -40,6 +40,9 @@ bool ReadTemplateBytes(const QByteArray& bytes, CTemplateContent& content,
 bool ReadTemplateFile(const QString& strPath, CTemplateContent& content,
                       CTemplateReadFault* pFault = nullptr);
 
+// The text of a template file holding content, as every save writes it.
+QString TemplateTextFromContent(const CTemplateContent& content);
+
 // The message of a template that could not be read: the described message,
 // the file, and the reason on its own line.
 QString TemplateReadFaultText(const QString& strPath, const CTemplateReadFault& fault);

@@ -3,7 +3,6 @@
 #include "document/TemplateContent.h"
 #include "document/TemplateText.h"
 #include "document/VitaforgePageQuery.h"
-#include "document/XmlVitaforgeDocWriter.h"
 #include "platform/FileLock.h"
 #include "platform/SaveFile.h"
 #include "product/LibraryMessages.h"
@@ -121,11 +120,11 @@ bool CVitaforgeDoc::SaveDocument(const QString& strPath, QString* pstrReason)
 {
     CollectFromPages();
     // Only a template the reader takes back is written.
-    m_saveBreach = CheckTemplateLimits(
-        CTemplateContent{m_profession, m_contact, m_listSections, m_experience, m_education});
+    const CTemplateContent content = Content();
+    m_saveBreach = CheckTemplateLimits(content);
     if (m_saveBreach)
         return false;
-    const QByteArray bytes = TemplateBytesFromText(StoreText());
+    const QByteArray bytes = TemplateBytesFromText(TemplateTextFromContent(content));
     if (bytes.size() > TemplateLimits::kMaxFileBytes)
     {
         m_saveBreach = {CTemplateLimitBreach::ELimit::FileBytes, TemplateLimits::kMaxFileBytes};
@@ -148,16 +147,13 @@ bool CVitaforgeDoc::SaveDocument(const QString& strPath, QString* pstrReason)
 
 QString CVitaforgeDoc::StoreText()
 {
-    QString strText;
-    CXmlVitaforgeDocWriter writer;
-    writer.SetOutput(strText);
-    writer.WriteProfession(m_profession);
-    writer.WriteContactInfo(m_contact);
-    writer.WriteListSections(m_listSections);
-    writer.WriteExperience(m_experience.Title, m_experience.Items);
-    writer.WriteEducation(m_education.Title, m_education.Items);
-    writer.Finish();
-    return strText;
+    return TemplateTextFromContent(Content());
+}
+
+// The document's own data (shared, not copied: the lists are Qt's).
+CTemplateContent CVitaforgeDoc::Content() const
+{
+    return {m_profession, m_contact, m_listSections, m_experience, m_education};
 }
 
 QString CVitaforgeDoc::GetSectionTitle(const QString& strKey) const

@@ -5,6 +5,7 @@
 #include "document/ExperienceSection.h"
 #include "document/ListSectionMap.h"
 #include "document/ResumeParts.h"
+#include "document/TemplateContent.h"
 #include "document/TemplateLimits.h"
 
 #include <QObject>
@@ -96,6 +97,7 @@ signals:
     void DocumentReset();
 
 private:
+    CTemplateContent Content() const;
     bool ChooseAndStart(CResumeParts parts, bool bModified);
     void Start(QString strProfession, CSuggestionMap suggestions, CResumeParts parts,
                bool bModified);

@@ -1,7 +1,6 @@
 #include "document/TemplateContent.h"
 #include "document/TemplateLimits.h"
 #include "document/TemplateText.h"
-#include "document/XmlVitaforgeDocWriter.h"
 
 #include <QTest>
 #include <functional>
@@ -17,16 +16,7 @@ namespace
 // The template's bytes as the writer makes them, whatever the limits.
 QByteArray TemplateBytes(const CTemplateContent& content)
 {
-    QString strText;
-    CXmlVitaforgeDocWriter writer;
-    writer.SetOutput(strText);
-    writer.WriteProfession(content.strProfession);
-    writer.WriteContactInfo(content.contact);
-    writer.WriteListSections(content.listSections);
-    writer.WriteExperience(content.experience.Title, content.experience.Items);
-    writer.WriteEducation(content.education.Title, content.education.Items);
-    writer.Finish();
-    return TemplateBytesFromText(strText);
+    return TemplateBytesFromText(TemplateTextFromContent(content));
 }
 
 // A small résumé that every reader takes.
