@@ -74,8 +74,8 @@ double ReadAllMs(const QString& strSource)
     return ElapsedMs(
         [&strSource]
         {
-            EImportReaderLack lack = EImportReaderLack::None;
-            auto pReader = CreateProfessionsReader(u"txt"_s, strSource, lack);
+            CSourceFault fault;
+            auto pReader = OpenImportSource(u"txt"_s, strSource, fault);
             QStringList professions;
             if (!pReader || !pReader->GetProfessions(professions))
                 Fail("cannot read the text source");

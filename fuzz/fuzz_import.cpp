@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString strPath = FuzzScratchPath(QStringLiteral("Nurse.") + strExtension);
     if (!WriteFuzzInput(strPath, data, size))
         return 0;
-    EImportReaderLack lack = EImportReaderLack::None;
-    const auto pReader = CreateProfessionsReader(strExtension, strPath, lack);
+    CSourceFault fault;
+    const auto pReader = OpenImportSource(strExtension, strPath, fault);
     if (pReader)
         WalkProfessionsReader(*pReader);
     return 0;

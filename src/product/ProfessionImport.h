@@ -3,7 +3,7 @@
 #include <QString>
 
 // Adds the professions, sections, items and shared lists of an import source
-// (chosen by its extension: see CreateProfessionsReader) to the professions
+// (chosen by its extension: see OpenImportSource) to the professions
 // library at strLibrary; a library that does not exist yet is created. The
 // whole source is read before the library changes, and the library is
 // written once, atomically, at the end: after any failure it is exactly as

@@ -8,18 +8,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-std::unique_ptr<CProfessionsReader> CreateProfessionsReader(const QString& strExtension,
-                                                            const QString& strPath,
-                                                            EImportReaderLack& lack)
-{
-    CSourceFault fault;
-    std::unique_ptr<CProfessionsReader> pReader = OpenImportSource(strExtension, strPath, fault);
-    lack = pReader                                          ? EImportReaderLack::None
-           : fault.kind == CSourceFault::EKind::NoConverter ? EImportReaderLack::NoConverter
-                                                            : EImportReaderLack::Unreadable;
-    return pReader;
-}
-
 std::unique_ptr<CProfessionsReader> OpenImportSource(const QString& strExtension,
                                                      const QString& strPath, CSourceFault& fault)
 {
