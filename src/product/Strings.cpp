@@ -208,6 +208,22 @@ QString LoadText(EText text)
         return u"OK"_s;
     case EText::PrintDocumentName:
         return u"Resume"_s;
+    case EText::ResumeFileTitle:
+        return u"%1 – Résumé"_s;
+    case EText::ResumeFileTitleNoName:
+        return u"Résumé"_s;
+    case EText::RunningPageNumber:
+        return u"Page %1 of %2"_s;
+    case EText::DesignLabel:
+        return u"Design:"_s;
+    case EText::DesignClassic:
+        return u"Classic"_s;
+    case EText::DesignModern:
+        return u"Modern"_s;
+    case EText::DesignElegant:
+        return u"Elegant"_s;
+    case EText::DesignCompact:
+        return u"Compact"_s;
     case EText::SaveResumeTitle:
         return u"Save Resume"_s;
     case EText::RtfFilter:

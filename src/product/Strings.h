@@ -143,7 +143,15 @@ enum class EText
     ContactFieldsRequired,  // "All required fields should be filled out."
     SectionTitleLabel,      // "Section Title:" on the list pages
     OkButton,               // "OK": the default button of the small dialogs
-    PrintDocumentName,      // "Resume": the print job's name and the PDF's title
+    PrintDocumentName,      // "Resume": the print job's name
+    ResumeFileTitle,        // "%1 – Résumé": the title of an exported file, %1 the name
+    ResumeFileTitleNoName,  // "Résumé": that title when the contact has no name
+    RunningPageNumber,      // "Page %1 of %2" in the header of page 2 and later
+    DesignLabel,            // "Design:" on the Preview page
+    DesignClassic,          // "Classic"
+    DesignModern,           // "Modern"
+    DesignElegant,          // "Elegant"
+    DesignCompact,          // "Compact"
     SaveResumeTitle,        // "Save Resume": the title of the résumé's save dialog
     RtfFilter,              // "Rich Text Format (*.rtf)"
     MenuPrintPreview,       // "Print Preview..."
