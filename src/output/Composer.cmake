@@ -1,4 +1,13 @@
 target_sources(vitaforge_core PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/ClassicDesign.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ClassicDesign.h
+    ${CMAKE_CURRENT_LIST_DIR}/DesignStyles.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ResumeContent.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ResumeContent.h
+    ${CMAKE_CURRENT_LIST_DIR}/ResumePlaces.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ResumePlaces.h
+    ${CMAKE_CURRENT_LIST_DIR}/StyledDesign.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StyledDesign.h
     ${CMAKE_CURRENT_LIST_DIR}/ResumeComposer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ResumeComposer.h
     ${CMAKE_CURRENT_LIST_DIR}/ResumeDesign.cpp

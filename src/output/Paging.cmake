@@ -5,6 +5,10 @@ target_sources(vitaforge_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/PagedResume.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PagedResume.h
     ${CMAKE_CURRENT_LIST_DIR}/PdfExport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PdfTextMap.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PdfTextMap.h
+    ${CMAKE_CURRENT_LIST_DIR}/ResumePrintCopy.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ResumePrintCopy.h
     ${CMAKE_CURRENT_LIST_DIR}/PdfExport.h
     ${CMAKE_CURRENT_LIST_DIR}/ResumePageLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ResumePageLayout.h

@@ -1,7 +1,8 @@
 #include "output/PdfExport.h"
 
-#include "output/ResumePageLayout.h"
+#include "output/PdfTextMap.h"
 #include "output/ResumePagePainter.h"
+#include "output/ResumeStyle.h"
 #include "platform/SaveFile.h"
 #include "product/Strings.h"
 
@@ -17,13 +18,19 @@ QByteArray PaintPdf(const QTextDocument& doc)
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setTitle(LoadText(EText::PrintDocumentName));
+        writer.setTitle(ResumeFileTitle(doc));
         writer.setCreator(LoadString(IDS_APP_TITLE));
-        writer.setPageLayout(QPageLayout(LocalResumePaper(), QPageLayout::Portrait, QMarginsF()));
+        writer.setPageLayout(
+            QPageLayout(ResumePageOf(doc).paper, QPageLayout::Portrait, QMarginsF()));
         if (PaintResumePages(doc, writer) == 0)
             return QByteArray();
     }
-    return buffer.data();
+    QByteArray pdf = buffer.data();
+    MendSpaceInTextMaps(pdf);
+    const QString strAuthor = ResumePersonName(doc);
+    if (!strAuthor.isEmpty())
+        AddPdfAuthor(pdf, strAuthor);
+    return pdf;
 }
 } // namespace
 

@@ -8,13 +8,8 @@ QString DefaultSectionTitle(const QString& strKey)
     return titles.isEmpty() ? strKey : titles.first();
 }
 
+// Unicode's full case mapping: "José" becomes "JOSÉ" and "Straße" "STRASSE".
 QString ToHeadingCase(const QString& strText)
 {
-    QString strHeading = strText;
-    for (QChar& ch : strHeading)
-    {
-        if (ch >= u'a' && ch <= u'z')
-            ch = QChar(ch.unicode() - u'a' + u'A');
-    }
-    return strHeading;
+    return strText.toUpper();
 }

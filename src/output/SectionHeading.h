@@ -7,6 +7,6 @@
 // example "Personal") when it holds none.
 QString DefaultSectionTitle(const QString& strKey);
 
-// A résumé heading: the letters a to z in capitals, every other character
-// (accented letters, digits, signs) as typed.
+// A résumé heading, or the name, in capitals: every letter, accented ones
+// included, with Unicode's full case mapping; digits and signs as typed.
 QString ToHeadingCase(const QString& strText);

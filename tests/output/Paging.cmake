@@ -14,3 +14,8 @@ vitaforge_add_test(tst_resumepages tst_resumepages.cpp)
 target_link_libraries(tst_resumepages PRIVATE vitaforge_paging_testing)
 vitaforge_add_test(tst_resumeprinting tst_resumeprinting.cpp)
 target_link_libraries(tst_resumeprinting PRIVATE vitaforge_paging_testing vitaforge_gui)
+
+# Every design in every paged output: fields in reading order, clean text,
+# page breaks, metadata.
+vitaforge_add_test(tst_resumedesigns tst_resumedesigns.cpp FullResume.cpp FullResume.h)
+target_link_libraries(tst_resumedesigns PRIVATE vitaforge_paging_testing QuaZip::QuaZip)

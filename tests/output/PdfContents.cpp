@@ -67,6 +67,20 @@ int CountPdfPages(const QByteArray& pdf)
     return nPages;
 }
 
+QList<QStringList> WithoutRunningHeaders(const QList<QStringList>& pages)
+{
+    static const QRegularExpression header(uR"(Page \d+ of \d+$)"_s);
+    QList<QStringList> body;
+    for (const QStringList& page : pages)
+    {
+        QStringList lines = page;
+        if (!lines.isEmpty() && header.match(lines.first()).hasMatch())
+            lines.removeFirst();
+        body.append(lines);
+    }
+    return body;
+}
+
 std::optional<QList<QStringList>> PdfPageLines(const QByteArray& pdf)
 {
     const std::optional<QString> text = RunTool(u"pdftotext"_s, {u"-layout"_s}, pdf, {u"-"_s});

@@ -19,6 +19,10 @@ int CountPdfPages(const QByteArray& pdf);
 // The text of each page, its lines trimmed and the empty ones left out.
 std::optional<QList<QStringList>> PdfPageLines(const QByteArray& pdf);
 
+// The pages' lines without the running header that page 2 and later carry
+// (the person's name and "Page N of M" as their first line).
+QList<QStringList> WithoutRunningHeaders(const QList<QStringList>& pages);
+
 // A word and its box in points from the page's top left corner.
 struct CPdfWord
 {

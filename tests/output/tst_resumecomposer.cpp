@@ -143,14 +143,14 @@ void TestResumeComposer::sections_data()
                                                r.m_doc.m_contact.MiddleName.clear();
                                            })
                                     << QStringList{u"*ANN LEE*"_s};
-    QTest::newRow("accented name as typed") << std::function(
-                                                   [](CResume& r)
-                                                   {
-                                                       r.m_doc.m_contact = Ann();
-                                                       r.m_doc.m_contact.FirstName = u"José"_s;
-                                                       r.m_doc.m_contact.LastName = u"Ñúñez"_s;
-                                                   })
-                                            << QStringList{u"*JOSé MARIE ÑúñEZ*"_s};
+    QTest::newRow("accented name in capitals") << std::function(
+                                                      [](CResume& r)
+                                                      {
+                                                          r.m_doc.m_contact = Ann();
+                                                          r.m_doc.m_contact.FirstName = u"José"_s;
+                                                          r.m_doc.m_contact.LastName = u"Ñúñez"_s;
+                                                      })
+                                               << QStringList{u"*JOSÉ MARIE ÑÚÑEZ*"_s};
     QTest::newRow("alternative phone")
         << std::function(
                [](CResume& r)
@@ -237,8 +237,10 @@ void TestResumeComposer::headingRule_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("heading");
     QTest::newRow("ascii") << u"Work History"_s << u"WORK HISTORY"_s;
-    QTest::newRow("accents stay") << u"Expérience à l'étranger"_s << u"EXPéRIENCE à L'éTRANGER"_s;
-    QTest::newRow("greek and cyrillic stay") << u"αβγ где"_s << u"αβγ где"_s;
+    QTest::newRow("accented letters")
+        << u"Expérience à l'étranger"_s << u"EXPÉRIENCE À L'ÉTRANGER"_s;
+    QTest::newRow("greek and cyrillic") << u"αβγ где"_s << u"ΑΒΓ ГДЕ"_s;
+    QTest::newRow("sharp s grows") << u"Straße"_s << u"STRASSE"_s;
     QTest::newRow("digits and signs") << u"top-10 & more!"_s << u"TOP-10 & MORE!"_s;
     QTest::newRow("empty") << QString() << QString();
 }

@@ -112,7 +112,9 @@ void TestResumePages::pagesContinueWhereTheLastEnded()
     const std::optional<QList<QStringList>> printed = PdfPageLines(target.Pdf());
     if (!printed)
         QSKIP("pdftotext is not installed: the printed text is not read back");
-    QCOMPARE(*printed, laidOut);
+    QCOMPARE(WithoutRunningHeaders(*printed), laidOut);
+    for (int nPage = 1; nPage < pages; ++nPage)
+        QCOMPARE(printed->at(nPage).first(), u"Page %1 of %2"_s.arg(nPage + 1).arg(pages));
 }
 
 void TestResumePages::textStaysInsidePrintRectangle()
@@ -226,7 +228,7 @@ void TestResumePages::exportNamesResumeAndEmbedsFonts()
     const std::optional<QList<QStringList>> text = PdfPageLines(pdf);
     if (!info || !fonts || !text)
         QSKIP("poppler's tools are not installed: the PDF is not read back");
-    QCOMPARE(info->value(u"Title"_s), u"Resume"_s);
+    QCOMPARE(info->value(u"Title"_s), u"Résumé"_s);
     QCOMPARE(info->value(u"Creator"_s), u"Vitaforge"_s);
     // The regular and the bold face, both embedded.
     QCOMPARE(fonts->size(), 2);

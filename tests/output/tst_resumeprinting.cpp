@@ -110,7 +110,7 @@ void TestResumePrinting::printsEveryPage()
         QSKIP("pdftotext is not installed: the printed text is not read back");
     QCOMPARE(printed->size(), pages);
     QStringList all;
-    for (const QStringList& page : *printed)
+    for (const QStringList& page : WithoutRunningHeaders(*printed))
         all += page;
     QCOMPARE(all, NumberedLines(lines));
 }
