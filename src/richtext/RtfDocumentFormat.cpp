@@ -42,8 +42,10 @@ int HeaderFromTopTwips(const CRtfWriteOptions& options)
     return std::clamp(nTop / 2, 0, kHeaderFromTop);
 }
 
-// {\field{\*\fldinst PAGE}}: a word processor puts in the number as it lays
-// out each page.
+// {\field{\*\fldinst PAGE}{\fldrslt 2}}: a word processor puts in the
+// number as it lays out each page. The result stands for that number until
+// then; LibreOffice draws the field in the result's formatting, and in its
+// default size when there is no result.
 void WriteField(CRtfOutput& out, QStringView instruction)
 {
     out.OpenGroup();
@@ -52,6 +54,11 @@ void WriteField(CRtfOutput& out, QStringView instruction)
     out.Symbol('*');
     out.Word("fldinst");
     out.Text(instruction);
+    out.CloseGroup();
+    out.OpenGroup();
+    out.Word("fldrslt");
+    // The first page with the header is the second of at least two.
+    out.Text(u"2");
     out.CloseGroup();
     out.CloseGroup();
 }

@@ -30,7 +30,7 @@ private slots:
     void writesBackWhatWeWrote();
     void showsStyledResumeText();
     void printsStyledResumeOnItsPaper();
-    void placesTabsAndBullets();
+    void placesTabsBulletsAndHeader();
 
 private:
     QByteArray Convert(const QByteArray& rtf, const QString& strFilter,
@@ -38,8 +38,9 @@ private:
     // The styled résumé of nJobs jobs as LibreOffice prints it to PDF; the
     // path of the PDF, or empty when the conversion failed.
     QString PrintStyledResume(int nJobs);
-    // What a poppler tool prints of the PDF; skips the test without it.
-    QString RunPdfTool(const QString& strTool, QStringList lstArguments);
+    // What a poppler tool (pdfinfo, pdftotext) prints; empty when it failed.
+    QString RunPdfTool(const QString& strTool, const QStringList& lstArguments);
+    bool HasPdfTools() const;
 
     QString m_strSoffice;
     QTemporaryDir m_dir;
@@ -182,13 +183,10 @@ QString TestRtfLibreOffice::PrintStyledResume(int nJobs)
     return pdf.isEmpty() ? QString() : WriteFileBytes(m_dir.filePath(u"styled.pdf"_s), pdf);
 }
 
-QString TestRtfLibreOffice::RunPdfTool(const QString& strTool, QStringList lstArguments)
+QString TestRtfLibreOffice::RunPdfTool(const QString& strTool, const QStringList& lstArguments)
 {
-    const QString strProgram = QStandardPaths::findExecutable(strTool);
-    if (strProgram.isEmpty())
-        QSKIP(qPrintable(strTool + u" is not on the PATH"_s));
     QProcess tool;
-    tool.start(strProgram, lstArguments);
+    tool.start(QStandardPaths::findExecutable(strTool), lstArguments);
     if (!tool.waitForFinished(kConversionTimeoutMs))
     {
         tool.kill();
@@ -196,6 +194,12 @@ QString TestRtfLibreOffice::RunPdfTool(const QString& strTool, QStringList lstAr
         return {};
     }
     return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+bool TestRtfLibreOffice::HasPdfTools() const
+{
+    return !QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty() &&
+           !QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty();
 }
 
 // The text export keeps every paragraph's text, the tabs between the labels
@@ -210,7 +214,7 @@ void TestRtfLibreOffice::showsStyledResumeText()
     const QStringList lstLines = ExportedLines(text);
     QCOMPARE(lstLines, ExpectedLines(doc));
     QCOMPARE(lstLines.count(u"Email:\t"_s + StyledResume::Email()), 1);
-    QCOMPARE(lstLines.filter(QRegularExpression(u"^• Duty"_s)).size(),
+    QCOMPARE(lstLines.filter(QRegularExpression(u"^•Duty"_s)).size(),
              2 * StyledResume::kDutiesPerJob);
 }
 
@@ -218,6 +222,8 @@ void TestRtfLibreOffice::showsStyledResumeText()
 // the first, with the page's number and the count of pages.
 void TestRtfLibreOffice::printsStyledResumeOnItsPaper()
 {
+    if (!HasPdfTools())
+        QSKIP("pdfinfo and pdftotext are not on the PATH");
     const QString strPdf = PrintStyledResume(10);
     QVERIFY2(!strPdf.isEmpty(), "the conversion to PDF failed");
     const QString strInfo = RunPdfTool(u"pdfinfo"_s, {strPdf});
@@ -247,12 +253,14 @@ void TestRtfLibreOffice::printsStyledResumeOnItsPaper()
     }
 }
 
-// Where LibreOffice draws what the tab stops and the list place: the dates
-// end at the right margin, the contact values at their tab, the bullet a
-// hang before the duty's text. Lengths in points; the page's margins are
-// 15 mm.
-void TestRtfLibreOffice::placesTabsAndBullets()
+// Where LibreOffice draws what the tab stops, the list and the header place:
+// the dates end at the right margin, the contact values at their tab, the
+// bullet a hang before the duty's text. Lengths in points; the page's
+// margins are 15 mm.
+void TestRtfLibreOffice::placesTabsBulletsAndHeader()
 {
+    if (!HasPdfTools())
+        QSKIP("pdfinfo and pdftotext are not on the PATH");
     const QString strPdf = PrintStyledResume(10);
     QVERIFY2(!strPdf.isEmpty(), "the conversion to PDF failed");
     const QList<CPdfWord> lstFirst = ParseWords(
@@ -266,9 +274,9 @@ void TestRtfLibreOffice::placesTabsAndBullets()
     };
     constexpr qreal kTolerance = 1.5;
 
-    QVERIFY(qAbs(xOf(u"Position"_s, false) - rMargin) < kTolerance);
-    QCOMPARE_LT(qAbs(xOf(u"2023"_s, true) - (rMargin + StyledResume::TextWidth() * rPointsPerUnit)),
-                kTolerance);
+    QCOMPARE_LT(qAbs(xOf(u"Phone:"_s, false) - rMargin), kTolerance);
+    const qreal rRightMargin = rMargin + StyledResume::TextWidth() * rPointsPerUnit;
+    QCOMPARE_LT(qAbs(xOf(u"2023"_s, true) - rRightMargin), kTolerance);
     QCOMPARE_LT(qAbs(xOf(StyledResume::Email(), false) -
                      (rMargin + StyledResume::kContactTab * rPointsPerUnit)),
                 kTolerance);
@@ -278,12 +286,22 @@ void TestRtfLibreOffice::placesTabsAndBullets()
     const qreal rBullet = StyledResume::kListIndent - StyledResume::kBulletHang;
     QCOMPARE_LT(qAbs(xOf(u"•"_s, false) - (rMargin + rBullet * rPointsPerUnit)), kTolerance);
 
-    // The header of page 2 stands within the top margin.
+    // The header of page 2 stands within the top margin, smaller than the
+    // text, its page numbers as large as its words, the last at the right
+    // margin.
     const QList<CPdfWord> lstSecond = ParseWords(
         RunPdfTool(u"pdftotext"_s, {u"-bbox"_s, u"-f"_s, u"2"_s, u"-l"_s, u"2"_s, strPdf, u"-"_s}));
-    const std::optional<CPdfWord> page = FirstWord(lstSecond, u"Page"_s);
-    QVERIFY(page);
-    QCOMPARE_LT(page->box.bottom(), rMargin);
+    const qsizetype nPage = std::distance(
+        lstSecond.begin(), std::ranges::find(lstSecond, u"Page"_s, &CPdfWord::strText));
+    QVERIFY(nPage + 3 < lstSecond.size());
+    const QRectF page = lstSecond.at(nPage).box;
+    QCOMPARE_LT(page.bottom(), rMargin);
+    const std::optional<CPdfWord> duty = FirstWord(lstSecond, u"Duty"_s);
+    QVERIFY(duty);
+    QCOMPARE_LT(page.height(), 0.9 * duty->box.height());
+    for (const qsizetype nNumber : {nPage + 1, nPage + 3})
+        QCOMPARE_LT(qAbs(lstSecond.at(nNumber).box.height() - page.height()), 0.5);
+    QCOMPARE_LT(qAbs(lstSecond.at(nPage + 3).box.right() - rRightMargin), kTolerance);
 }
 
 QTEST_MAIN(TestRtfLibreOffice)

@@ -666,11 +666,13 @@ void TestRtfWriter::writesRunningHeader_data()
         << true << u"José"_s << strPageNumber
         << QByteArray("\\deftab1200\n\\sectd\\titlepg\\headery425{\\headerf\\pard\\par}"
                       "{\\header\\pard\\widctlpar\\tqr\\tx10206\\f0\\fs16 Jos\\u233?\\tab Page "
-                      "{\\field{\\*\\fldinst PAGE}} of {\\field{\\*\\fldinst NUMPAGES}}\\par}\n"
+                      "{\\field{\\*\\fldinst PAGE}{\\fldrslt 2}} of {\\field{\\*\\fldinst "
+                      "NUMPAGES}{\\fldrslt 2}}\\par}\n"
                       "\\pard");
     QTest::newRow("the count first")
         << true << u"José"_s << u"%2/%1"_s
-        << QByteArray("\\tab{\\field{\\*\\fldinst NUMPAGES}}/{\\field{\\*\\fldinst PAGE}}\\par}");
+        << QByteArray("\\tab{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 2}}/{\\field{\\*\\fldinst "
+                      "PAGE}{\\fldrslt 2}}\\par}");
     QTest::newRow("without a name") << true << QString() << strPageNumber
                                     << QByteArray("\\tx10206\\f0\\fs16\\tab Page {\\field");
     QTest::newRow("without a page: a word processor's default page")
@@ -717,7 +719,8 @@ void TestRtfWriter::writesStyledResume_data()
         << "\\sectd\\titlepg\\headery" + QByteArray::number(nMargin / 2) +
                "{\\headerf\\pard\\par}{\\header\\pard\\widctlpar\\tqr\\tx" +
                QByteArray::number(11906 - 2 * nMargin) + "\\f0\\fs16 " + name +
-               "\\tab Page {\\field{\\*\\fldinst PAGE}} of {\\field{\\*\\fldinst NUMPAGES}}\\par}";
+               "\\tab Page {\\field{\\*\\fldinst PAGE}{\\fldrslt 2}} of {\\field{\\*\\fldinst "
+               "NUMPAGES}{\\fldrslt 2}}\\par}";
     QTest::newRow("the name large, bold and coloured") << QByteArray("\\fs36\\cf1\\b Jos\\u233?");
     QTest::newRow("contact values at a left tab")
         << QByteArray("\\pard\\widctlpar\\tx1200\\fs20\\cf0\\b0 Phone:\\tab+34 600");
