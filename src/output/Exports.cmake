@@ -11,4 +11,6 @@ target_sources(vitaforge_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ResumeExport.h
     ${CMAKE_CURRENT_LIST_DIR}/ResumeFileName.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ResumeFileName.h
+    ${CMAKE_CURRENT_LIST_DIR}/ResumeRtfOptions.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ResumeRtfOptions.h
 )

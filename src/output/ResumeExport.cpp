@@ -2,6 +2,7 @@
 
 #include "output/DocxExport.h"
 #include "output/PdfExport.h"
+#include "output/ResumeRtfOptions.h"
 #include "platform/SaveFile.h"
 #include "platform/WellFormedText.h"
 #include "richtext/RtfWriter.h"
@@ -104,7 +105,7 @@ std::optional<EResumeFormat> ResumeFormatForPath(const QString& strPath)
 
 bool SaveRichText(const QTextDocument& resume, const QString& strPath)
 {
-    return SaveRtfFile(resume, strPath);
+    return SaveRtfFile(resume, ResumeRtfOptions(resume), strPath);
 }
 
 QString ResumePlainText(const QTextDocument& resume)

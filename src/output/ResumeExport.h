@@ -23,8 +23,9 @@ std::optional<EResumeFormat> ResumeFormatForName(const QString& strName);
 // The format of a file name's extension; nullopt for an unknown one.
 std::optional<EResumeFormat> ResumeFormatForPath(const QString& strPath);
 
-// The résumé as Rich Text Format; false when the file cannot be written (a
-// file that was there stays whole).
+// The résumé as Rich Text Format, with its page, title, author and running
+// header (ResumeRtfOptions); false when the file cannot be written (a file
+// that was there stays whole).
 bool SaveRichText(const QTextDocument& resume, const QString& strPath);
 
 // The preview's text: one paragraph a line (a line break inside a paragraph

@@ -1,15 +1,19 @@
 #include "richtext/RtfDocumentWriter.h"
 
+#include "richtext/RtfDocumentFormat.h"
 #include "richtext/RtfParaFormat.h"
 
 #include <QTextList>
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace
 {
-constexpr unsigned char kSymbolBullet = 0xB7;
 constexpr int kMaxHalfPoints = 3276;
+// Qt's distance between default tab stops, in layout units.
+constexpr qreal kQtDefaultTabDistance = 80.0;
 
 QString FirstFamily(const QTextCharFormat& format)
 {
@@ -23,10 +27,35 @@ int HalfPoints(qreal rPoints)
         return 24;
     return static_cast<int>(std::clamp(std::lround(rPoints * 2.0), 1L, long{kMaxHalfPoints}));
 }
+
+// The link of a run: Qt's anchor with its href.
+QString LinkOf(const QTextCharFormat& format)
+{
+    return format.isAnchor() ? format.anchorHref() : QString();
+}
+
+// The href as the quoted argument of a HYPERLINK field: a quote would end
+// it and a backslash start a switch, so both are percent-encoded, as an
+// address may have them; control characters have no place in one.
+QString FieldArgument(const QString& strHref)
+{
+    QString strArgument;
+    strArgument.reserve(strHref.size());
+    for (const QChar ch : strHref)
+    {
+        if (ch == u'"')
+            strArgument += u"%22"_s;
+        else if (ch == u'\\')
+            strArgument += u"%5C"_s;
+        else if (ch.unicode() >= 0x20)
+            strArgument += ch;
+    }
+    return strArgument;
+}
 } // namespace
 
-CRtfDocumentWriter::CRtfDocumentWriter(const QTextDocument& doc)
-    : m_doc(doc), m_tables(doc.defaultFont().family())
+CRtfDocumentWriter::CRtfDocumentWriter(const QTextDocument& doc, const CRtfWriteOptions& options)
+    : m_doc(doc), m_options(options), m_tables(doc.defaultFont().family())
 {
 }
 
@@ -44,9 +73,12 @@ QByteArray CRtfDocumentWriter::Write()
     m_tables.WriteFontTable(out);
     out.NewLine();
     m_tables.WriteColourTable(out);
+    WriteRtfInfo(out, m_options);
     out.Word("viewkind", 4);
     out.Word("uc", 1);
     out.NewLine();
+    WriteRtfDocumentFormat(out, m_options, DefaultTabTwips());
+    WriteRtfSection(out, m_options);
     QByteArray bytes = out.TakeBytes();
     bytes += m_body.TakeBytes();
     bytes += "}\n";
@@ -55,86 +87,41 @@ QByteArray CRtfDocumentWriter::Write()
 
 void CRtfDocumentWriter::WriteParagraph(const QTextBlock& block)
 {
-    const CRtfParaProps props = ParaPropsOfBlock(block);
-    if (m_lastPara != props)
-    {
-        WriteParaProps(props);
-        m_lastPara = props;
-    }
     QTextBlock::iterator it = block.begin();
-    // The first run's formatting goes before the bullet, which takes its size;
-    // an empty paragraph keeps the size of its mark.
-    SwitchChars(it.atEnd() ? CharPropsOf(block.charFormat()) : CharPropsOf(it.fragment()));
-    WriteListMarker(block, props);
+    // The first run's formatting goes before the bullet, which takes its font
+    // and size; an empty paragraph keeps the size of its mark.
+    const CRtfCharProps firstRun =
+        it.atEnd() ? CharPropsOf(block.charFormat()) : CharPropsOf(it.fragment());
+    const CRtfParaStyle style = ParaStyleOfBlock(block, ExtrasOf(block));
+    if (m_lastStyle != style)
+    {
+        WriteParaStyle(m_body, style, m_tables, firstRun.m_nFont);
+        m_lastStyle = style;
+    }
+    SwitchChars(firstRun);
+    WriteListMarker(block, style);
     for (; !it.atEnd(); ++it)
     {
         const QTextFragment fragment = it.fragment();
+        SwitchLink(LinkOf(fragment.charFormat()));
         SwitchChars(CharPropsOf(fragment));
         m_body.Text(fragment.text());
     }
+    SwitchLink(QString());
     m_body.Word("par");
     m_body.NewLine();
 }
 
-void CRtfDocumentWriter::WriteParaProps(const CRtfParaProps& props)
-{
-    m_body.Word("pard");
-    if (props.m_bBullet)
-        WriteBulletDefinition();
-    switch (props.m_eAlign)
-    {
-    case ERtfAlignment::Centre:
-        m_body.Word("qc");
-        break;
-    case ERtfAlignment::Right:
-        m_body.Word("qr");
-        break;
-    case ERtfAlignment::Justify:
-        m_body.Word("qj");
-        break;
-    case ERtfAlignment::Left:
-        break;
-    }
-    if (props.m_nFirstTwips != 0)
-        m_body.Word("fi", props.m_nFirstTwips);
-    if (props.m_nLeftTwips != 0)
-        m_body.Word("li", props.m_nLeftTwips);
-    if (props.m_nRightTwips != 0)
-        m_body.Word("ri", props.m_nRightTwips);
-    if (props.m_nBeforeTwips != 0)
-        m_body.Word("sb", props.m_nBeforeTwips);
-    if (props.m_nAfterTwips != 0)
-        m_body.Word("sa", props.m_nAfterTwips);
-}
-
-// The paragraph numbering of older RTF, which both Word and LibreOffice read:
-// {\*\pn\pnlvlblt\pnf<symbol>\pnindent0{\pntxtb\'B7}}. It holds until the
-// next \pard, so a run of bullet paragraphs states it once.
-void CRtfDocumentWriter::WriteBulletDefinition()
-{
-    m_body.OpenGroup();
-    m_body.Symbol('*');
-    m_body.Word("pn");
-    m_body.Word("pnlvlblt");
-    m_body.Word("pnf", m_tables.SymbolFontIndex());
-    m_body.Word("pnindent", 0);
-    m_body.OpenGroup();
-    m_body.Word("pntxtb");
-    m_body.HexByte(kSymbolBullet);
-    m_body.CloseGroup();
-    m_body.CloseGroup();
-}
-
 // What a reader that ignores the numbering shows in front of the text: the
 // bullet, or a numbered list's number, and a tab.
-void CRtfDocumentWriter::WriteListMarker(const QTextBlock& block, const CRtfParaProps& props)
+void CRtfDocumentWriter::WriteListMarker(const QTextBlock& block, const CRtfParaStyle& style)
 {
-    if (props.m_bBullet)
+    if (style.m_props.m_bBullet)
     {
         m_body.OpenGroup();
         m_body.Word("pntext");
-        m_body.Word("f", m_tables.SymbolFontIndex());
-        m_body.HexByte(kSymbolBullet);
+        m_body.Word("f", m_current.m_nFont);
+        m_body.Text(u"\u2022");
         m_body.Word("tab");
         m_body.CloseGroup();
     }
@@ -143,6 +130,35 @@ void CRtfDocumentWriter::WriteListMarker(const QTextBlock& block, const CRtfPara
         m_body.Text(pList->itemText(block));
         m_body.Word("tab");
     }
+}
+
+// {\field{\*\fldinst HYPERLINK "href"}{\fldrslt text}}: the field's result
+// is the text, which readers without fields show as it is.
+void CRtfDocumentWriter::SwitchLink(const QString& strHref)
+{
+    if (strHref == m_strLink)
+        return;
+    if (!m_strLink.isEmpty())
+    {
+        m_body.CloseGroup();
+        m_body.CloseGroup();
+        m_current = m_outsideLink;
+        m_bFontWritten = m_bFontWrittenOutsideLink;
+    }
+    m_strLink = strHref;
+    if (strHref.isEmpty())
+        return;
+    m_body.OpenGroup();
+    m_body.Word("field");
+    m_body.OpenGroup();
+    m_body.Symbol('*');
+    m_body.Word("fldinst");
+    m_body.Text(u"HYPERLINK \"%1\""_s.arg(FieldArgument(strHref)));
+    m_body.CloseGroup();
+    m_body.OpenGroup();
+    m_body.Word("fldrslt");
+    m_outsideLink = m_current;
+    m_bFontWrittenOutsideLink = m_bFontWritten;
 }
 
 void CRtfDocumentWriter::SwitchChars(const CRtfCharProps& props)
@@ -161,8 +177,16 @@ void CRtfDocumentWriter::SwitchChars(const CRtfCharProps& props)
         m_body.Word(props.m_bItalic ? "i" : "i0");
     if (props.m_bUnderline != m_current.m_bUnderline)
         m_body.Word(props.m_bUnderline ? "ul" : "ulnone");
+    if (props.m_bSmallCaps != m_current.m_bSmallCaps)
+        m_body.Word(props.m_bSmallCaps ? "scaps" : "scaps0");
     m_current = props;
     m_bFontWritten = true;
+}
+
+CRtfParagraphExtras CRtfDocumentWriter::ExtrasOf(const QTextBlock& block) const
+{
+    return m_options.m_fnParagraphExtras ? m_options.m_fnParagraphExtras(block)
+                                         : CRtfParagraphExtras();
 }
 
 const CRtfCharProps& CRtfDocumentWriter::CharPropsOf(const QTextFragment& fragment)
@@ -195,6 +219,10 @@ CRtfCharProps CRtfDocumentWriter::CharPropsOf(const QTextCharFormat& format)
     const bool bUnderlineSet = format.hasProperty(QTextFormat::TextUnderlineStyle) ||
                                format.hasProperty(QTextFormat::FontUnderline);
     props.m_bUnderline = bUnderlineSet ? format.fontUnderline() : defaultFont.underline();
+    const QFont::Capitalization eCaps = format.hasProperty(QTextFormat::FontCapitalization)
+                                            ? format.fontCapitalization()
+                                            : defaultFont.capitalization();
+    props.m_bSmallCaps = eCaps == QFont::SmallCaps;
     if (format.foreground().style() != Qt::NoBrush)
         props.m_nColour = m_tables.ColourIndex(format.foreground().color());
     return props;
@@ -209,4 +237,13 @@ qreal CRtfDocumentWriter::DefaultPointSize() const
     if (defaultFont.pixelSize() > 0)
         return defaultFont.pixelSize() * 0.75;
     return 12.0;
+}
+
+// The document's distance between default tab stops, which the layout uses
+// in every block without tab stops of its own.
+int CRtfDocumentWriter::DefaultTabTwips() const
+{
+    const qreal rDistance = m_doc.defaultTextOption().tabStopDistance();
+    const int nTwips = UnitsToTwips(rDistance > 0 ? rDistance : kQtDefaultTabDistance);
+    return nTwips > 0 ? nTwips : UnitsToTwips(kQtDefaultTabDistance);
 }

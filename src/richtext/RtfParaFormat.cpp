@@ -57,7 +57,7 @@ bool IsBulletList(const QTextList* pList)
            eStyle == QTextListFormat::ListSquare;
 }
 
-CRtfParaProps ParaPropsOfBlock(const QTextBlock& block)
+CRtfParaProps ParaPropsOfBlock(const QTextBlock& block, qreal rBulletHang)
 {
     const QTextBlockFormat format = block.blockFormat();
     CRtfParaProps props;
@@ -65,15 +65,19 @@ CRtfParaProps ParaPropsOfBlock(const QTextBlock& block)
     props.m_nRightTwips = UnitsToTwips(format.rightMargin());
     props.m_nBeforeTwips = UnitsToTwips(format.topMargin());
     props.m_nAfterTwips = UnitsToTwips(format.bottomMargin());
+    const qreal rIndentWidth = block.document() ? block.document()->indentWidth() : 0.0;
+    qreal rIndent = format.indent();
     if (const QTextList* pList = block.textList())
     {
+        // The layout adds the list's indent to the block's, and draws the
+        // number or bullet before the text.
+        rIndent += pList->format().indent();
         props.m_bBullet = IsBulletList(pList);
-        props.m_nLeftTwips = kBulletTextTwips;
-        props.m_nFirstTwips = -kBulletHangTwips;
+        props.m_nLeftTwips = UnitsToTwips(format.leftMargin() + rIndent * rIndentWidth);
+        props.m_nFirstTwips = -UnitsToTwips(rBulletHang);
         return props;
     }
-    const qreal rIndentWidth = block.document() ? block.document()->indentWidth() : 0.0;
-    props.m_nLeftTwips = UnitsToTwips(format.leftMargin() + format.indent() * rIndentWidth);
+    props.m_nLeftTwips = UnitsToTwips(format.leftMargin() + rIndent * rIndentWidth);
     props.m_nFirstTwips = UnitsToTwips(format.textIndent());
     return props;
 }

@@ -3,12 +3,18 @@
 #include "platform/SaveFile.h"
 #include "richtext/RtfDocumentWriter.h"
 
-QByteArray WriteRtf(const QTextDocument& doc)
+QByteArray WriteRtf(const QTextDocument& doc, const CRtfWriteOptions& options)
 {
-    return CRtfDocumentWriter(doc).Write();
+    return CRtfDocumentWriter(doc, options).Write();
 }
 
 bool SaveRtfFile(const QTextDocument& doc, const QString& strPath, QString* pstrError)
 {
-    return WriteFileAtomically(strPath, WriteRtf(doc), pstrError);
+    return SaveRtfFile(doc, CRtfWriteOptions(), strPath, pstrError);
+}
+
+bool SaveRtfFile(const QTextDocument& doc, const CRtfWriteOptions& options, const QString& strPath,
+                 QString* pstrError)
+{
+    return WriteFileAtomically(strPath, WriteRtf(doc, options), pstrError);
 }

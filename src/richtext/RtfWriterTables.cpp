@@ -1,7 +1,5 @@
 #include "richtext/RtfWriterTables.h"
 
-using namespace Qt::Literals::StringLiterals;
-
 CRtfWriterTables::CRtfWriterTables(const QString& strDefaultFamily)
 {
     FontIndex(strDefaultFamily);
@@ -15,15 +13,6 @@ int CRtfWriterTables::FontIndex(const QString& strFamily)
     const int nIndex = AddFont(strFamily);
     m_mapFontIndex.insert(strFamily, nIndex);
     return nIndex;
-}
-
-int CRtfWriterTables::SymbolFontIndex()
-{
-    // Kept apart from a text font of the same name: this one has the symbol
-    // character set, which makes \'B7 the bullet.
-    if (m_nSymbolFont < 0)
-        m_nSymbolFont = AddFont(u"Symbol"_s);
-    return m_nSymbolFont;
 }
 
 int CRtfWriterTables::ColourIndex(const QColor& colour)
@@ -53,7 +42,7 @@ void CRtfWriterTables::WriteFontTable(CRtfOutput& out) const
         out.OpenGroup();
         out.Word("f", nIndex);
         out.Word("fnil");
-        out.Word("fcharset", nIndex == m_nSymbolFont ? 2 : 0);
+        out.Word("fcharset", 0);
         // A semicolon ends the name in the table, so one inside it is dropped.
         QString strName = m_lstFamilies.at(nIndex);
         out.Text(strName.remove(u';'));

@@ -17,8 +17,6 @@ public:
     explicit CRtfWriterTables(const QString& strDefaultFamily);
 
     int FontIndex(const QString& strFamily);
-    // The Symbol font that draws the bullets.
-    int SymbolFontIndex();
     // A colour's number; 0 stays "automatic".
     int ColourIndex(const QColor& colour);
 
@@ -31,7 +29,6 @@ private:
 
     QStringList m_lstFamilies;
     QHash<QString, int> m_mapFontIndex;
-    int m_nSymbolFont = -1;
     QList<QColor> m_lstColours;
     QHash<QRgb, int> m_mapColourIndex;
 };

@@ -220,6 +220,12 @@ void TestRtfReader::readsFormatting_data()
         << Wrap("\\pard{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}"
                 "\\fi-720\\li720 one\\par{\\pntext\\f1\\'B7\\tab}two\\par\\pard three\\par")
         << u"[•]one\n[•]two\nthree"_s;
+    QTest::newRow("bullets as U+2022 in the text's font, as WriteRtf writes them")
+        << Wrap("\\pard\\widctlpar{\\*\\pn\\pnlvlblt\\pnf0\\pnindent0{\\pntxtb\\u8226?}}"
+                "\\fi-260\\li780\\f0{\\pntext\\f0\\u8226?\\tab}one\\par{\\pntext\\f0\\u8226?\\tab}"
+                "two"
+                "\\par\\pard three\\par")
+        << u"[•]one\n[•]two\nthree"_s;
     QTest::newRow("Word 97 bullets, \\pntext before \\pard")
         << Wrap("{\\pntext\\f1\\'B7\\tab}\\pard\\plain{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'B7}}"
                 "\\fi-360\\li720 one\\par")

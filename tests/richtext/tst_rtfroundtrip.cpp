@@ -1,4 +1,7 @@
 #include "RichTextMarkup.h"
+#include "StyledResume.h"
+#include "output/ResumeRtfOptions.h"
+#include "product/Strings.h"
 #include "richtext/RtfDocumentBuilder.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
@@ -23,15 +26,50 @@ private slots:
     void keepsFontsAndSizes();
     void keepsLongParagraph();
     void keepsManyBullets();
+    void keepsStyledResume();
 };
 
 namespace
 {
 // The document read back from the RTF written of doc.
-void RoundTrip(const QTextDocument& doc, QTextDocument& result)
+void RoundTrip(const QTextDocument& doc, QTextDocument& result,
+               const CRtfWriteOptions& options = {})
 {
-    const QByteArray rtf = WriteRtf(doc);
+    const QByteArray rtf = WriteRtf(doc, options);
     QVERIFY(ReadRtf(rtf, result));
+}
+
+// Everything the writer can add besides the text: none of it is text of the
+// document.
+CRtfWriteOptions EveryOption()
+{
+    CRtfWriteOptions options;
+    options.m_page = CRtfPageSetup{QSize(11906, 16838), QMargins(850, 850, 850, 850)};
+    options.m_strTitle = u"Анна – Résumé"_s;
+    options.m_strAuthor = u"Анна"_s;
+    options.m_strHeaderName = u"Анна"_s;
+    options.m_strPageNumber = LoadText(EText::RunningPageNumber);
+    options.m_fnParagraphExtras = [](const QTextBlock& block)
+    {
+        CRtfParagraphExtras extras;
+        extras.m_bKeepWithNext = block.blockNumber() % 2 == 0;
+        extras.m_bKeepTogether = true;
+        extras.m_ruleBelow = CRtfRuleBelow{QColor(0x1F, 0x4E, 0x79), 15};
+        extras.m_rBulletHang = 20;
+        return extras;
+    };
+    return options;
+}
+
+QList<int> BulletedBlocks(const QTextDocument& doc)
+{
+    QList<int> lstBlocks;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+    {
+        if (block.textList())
+            lstBlocks << block.blockNumber();
+    }
+    return lstBlocks;
 }
 } // namespace
 
@@ -67,7 +105,8 @@ void TestRtfRoundTrip::keepsTextAndFormat_data()
            u"[•]Spoke 日本語\t🚀\n[j]Closing"_s;
 }
 
-// Text, bold, italic, underline, alignment, indents and bullets survive.
+// Text, bold, italic, underline, alignment, indents and bullets survive,
+// whatever the file holds besides them.
 void TestRtfRoundTrip::keepsTextAndFormat()
 {
     QFETCH(QString, markup);
@@ -75,10 +114,13 @@ void TestRtfRoundTrip::keepsTextAndFormat()
     QTextDocument doc;
     BuildFromMarkup(doc, markup);
     QCOMPARE(DescribeDocument(doc), markup);
-    QTextDocument result;
-    RoundTrip(doc, result);
-    QCOMPARE(DescribeDocument(result), markup);
-    QCOMPARE(result.toPlainText(), doc.toPlainText());
+    for (const CRtfWriteOptions& options : {CRtfWriteOptions(), EveryOption()})
+    {
+        QTextDocument result;
+        RoundTrip(doc, result, options);
+        QCOMPARE(DescribeDocument(result), markup);
+        QCOMPARE(result.toPlainText(), doc.toPlainText());
+    }
 }
 
 void TestRtfRoundTrip::keepsEveryPrintableAscii()
@@ -171,6 +213,31 @@ void TestRtfRoundTrip::keepsManyBullets()
         setLists.insert(pList);
     }
     QCOMPARE(setLists.size(), (10000 + nPerList - 1) / nPerList);
+}
+
+// A résumé as a design styles it reads back with its text, its bullets, its
+// links' text and its runs' formats; its page, information and header, and
+// the link's address, are no text of it.
+void TestRtfRoundTrip::keepsStyledResume()
+{
+    QTextDocument doc;
+    StyledResume::Build(doc, 3);
+    QTextDocument result;
+    RoundTrip(doc, result, ResumeRtfOptions(doc));
+
+    QCOMPARE(BlockTexts(result), BlockTexts(doc));
+    QCOMPARE(BulletedBlocks(result), BulletedBlocks(doc));
+    const QTextCharFormat name = result.begin().begin().fragment().charFormat();
+    QCOMPARE(name.fontPointSize(), 18.0);
+    QCOMPARE(name.fontWeight(), int(QFont::Bold));
+    QCOMPARE(name.foreground().color(), StyledResume::Accent());
+    const QTextBlock email = result.findBlockByNumber(2);
+    QCOMPARE(email.text(), u"Email:\t"_s + StyledResume::Email());
+    QVERIFY(email.begin().fragment().charFormat().foreground().style() == Qt::NoBrush);
+    QTextCursor link(email);
+    link.movePosition(QTextCursor::EndOfBlock);
+    QCOMPARE(link.charFormat().foreground().color(), StyledResume::Accent());
+    QVERIFY(link.charFormat().fontUnderline());
 }
 
 QTEST_MAIN(TestRtfRoundTrip)
