@@ -3,7 +3,9 @@
 // 20 duties each, 50 skills, a few lines in the other sections) and for 10
 // and 100 times that. Prints the median of the runs for each step and size,
 // the growth from one size to the next (10 for linear growth), and whether
-// composition plus RTF writing of the 1x résumé stays under 50 ms.
+// composition plus RTF writing of the 1x résumé stays under 50 ms. Then, for
+// each design, composition plus PDF export of a three-page résumé, against
+// its goal of 100 ms.
 //
 // output_bench [--quick]: --quick leaves out the 100x size.
 
@@ -12,6 +14,7 @@
 #include "document/VitaforgeDoc.h"
 #include "output/PdfExport.h"
 #include "output/ResumeComposer.h"
+#include "output/ResumeDesign.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 
@@ -24,6 +27,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace
 {
 constexpr double kGoalMs = 50;
+constexpr double kDesignGoalMs = 100;
+constexpr int kDesignReps = 9;
 
 struct CSize
 {
@@ -118,6 +123,57 @@ CFigures Measure(int nFactor, int nReps, const QString& strPdf)
     return figures;
 }
 
+// A résumé of about three pages in every design: a full contact, every
+// section, and nJobs jobs of eight duties.
+void FillThreePages(CVitaforgeDoc& doc, int nJobs)
+{
+    FillResume(doc, 1);
+    doc.m_contact.Email = u"ann.lee@example.com"_s;
+    doc.m_contact.City = u"Dayton"_s;
+    doc.m_contact.State = u"OH"_s;
+    doc.m_listSections[u"Skills"_s].Items = doc.m_listSections[u"Skills"_s].Items.mid(0, 8);
+    doc.m_experience.Items = doc.m_experience.Items.mid(0, nJobs);
+    for (CExperienceItem& job : doc.m_experience.Items)
+        job.Duties = job.Duties.mid(0, 8);
+}
+
+int PdfPages(const QString& strPdf)
+{
+    QFile file(strPdf);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray pdf = file.readAll();
+    return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "));
+}
+
+// Composition plus PDF export of a three-page résumé in each design.
+void MeasureDesigns(const QString& strPdf)
+{
+    CVitaforgeDoc doc;
+    FillThreePages(doc, 10);
+    bool bAllUnderGoal = true;
+    for (const EResumeDesign design : AllResumeDesigns())
+    {
+        const double ms = MedianMs(kDesignReps,
+                                   [&]
+                                   {
+                                       return ElapsedMs(
+                                           [&]
+                                           {
+                                               CResumeComposer composer;
+                                               composer.Compose(doc, design);
+                                               if (!ExportPdf(composer.Document(), strPdf))
+                                                   qFatal("output_bench: cannot write the PDF");
+                                           });
+                                   });
+        const QByteArray name = DesignName(design).toLower().toUtf8();
+        std::printf("design_%s_pages %d\n", name.constData(), PdfPages(strPdf));
+        std::printf("design_%s_compose_and_pdf_ms %.1f\n", name.constData(), ms);
+        bAllUnderGoal = bAllUnderGoal && ms < kDesignGoalMs;
+    }
+    PrintGoal("goal_design_compose_and_pdf_under_100ms", bAllUnderGoal);
+}
+
 void Print(const char* pszStep, int nFactor, double ms)
 {
     std::printf("%s_%dx_ms %.1f\n", pszStep, nFactor, ms);
@@ -160,5 +216,6 @@ int main(int argc, char* argv[])
     const CFigures& one = results.front().second;
     PrintFigure("compose_and_rtf_write_1x_ms", one.composeMs + one.rtfWriteMs, 1);
     PrintGoal("goal_compose_and_rtf_write_1x_under_50ms", one.composeMs + one.rtfWriteMs < kGoalMs);
+    MeasureDesigns(dir.filePath(u"design.pdf"_s));
     return 0;
 }
