@@ -66,6 +66,26 @@ void BulletsAsText(QTextDocument& doc)
         BulletAsText(block, doc.indentWidth());
 }
 
+// The layout measures a block's side margins and first-line indent in the
+// device's pixels, unlike its top and bottom margins, tab stops and list
+// indents, which it scales from layout units itself; the résumé gives them
+// all in layout units (1/96 inch), so the side ones are scaled here.
+void BlockLengthsForDevice(QTextDocument& doc, const QPaintDevice& device)
+{
+    constexpr qreal kLayoutUnitsPerInch = 96;
+    const qreal rScaleX = device.logicalDpiX() / kLayoutUnitsPerInch;
+    if (qFuzzyCompare(rScaleX, 1))
+        return;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+    {
+        QTextBlockFormat format = block.blockFormat();
+        format.setLeftMargin(format.leftMargin() * rScaleX);
+        format.setRightMargin(format.rightMargin() * rScaleX);
+        format.setTextIndent(format.textIndent() * rScaleX);
+        QTextCursor(block).setBlockFormat(format);
+    }
+}
+
 void NoLigatures(QTextDocument& doc)
 {
     QFont font = doc.defaultFont();
@@ -84,6 +104,7 @@ std::unique_ptr<QTextDocument> ResumePrintCopy(const QTextDocument& doc, QPaintD
     std::unique_ptr<QTextDocument> pCopy(doc.clone());
     ClearRootMargins(*pCopy);
     BulletsAsText(*pCopy);
+    BlockLengthsForDevice(*pCopy, device);
     NoLigatures(*pCopy);
     pCopy->documentLayout()->setPaintDevice(&device);
     return pCopy;

@@ -13,5 +13,7 @@ class QTextDocument;
 //   wrapped item reads as one;
 // - letters are not joined into ligatures, whose glyphs a PDF's text would
 //   give back as U+FB01 and its kind;
-// - the root frame has no margins of its own: the text area holds them.
+// - the root frame has no margins of its own: the text area holds them;
+// - side margins and first-line indents, given in layout units, are in the
+//   device's pixels, as the layout measures them.
 std::unique_ptr<QTextDocument> ResumePrintCopy(const QTextDocument& doc, QPaintDevice& device);

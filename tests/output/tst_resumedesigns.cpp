@@ -149,6 +149,8 @@ private slots:
     void pdfNamesThePersonAndLinksTheEmail();
     void longResumeBreaksWell_data() { AddDesignRows(); }
     void longResumeBreaksWell();
+    void wrappedItemsHangAfterTheirBullet_data() { AddDesignRows(); }
+    void wrappedItemsHangAfterTheirBullet();
     void spellingMarksNeverPrint();
     void newDesignsKeepTheirMeasures_data() { AddDesignRows(); }
     void newDesignsKeepTheirMeasures();
@@ -250,6 +252,8 @@ void TestResumeDesigns::longResumeBreaksWell()
     for (const QString& strHeading : {u"Objective"_s, u"Summary"_s, u"Skills"_s, u"Experience"_s,
                                       u"Education"_s, u"Personal"_s, u"References"_s})
         titles << strHeading << strHeading.toUpper() + u':';
+    const QString strReference = resume.doc.m_listSections[u"References"_s].Items.first();
+    titles << strReference << strReference.toUpper();
     for (int nPage = 0; nPage + 1 < nPages; ++nPage)
     {
         const QString strLast = body.at(nPage).last();
@@ -272,6 +276,41 @@ void TestResumeDesigns::longResumeBreaksWell()
             QVERIFY2(!strSecond.startsWith(u'•'), qPrintable(u"single last line: "_s + strNext));
         }
     }
+}
+
+// A duty that wraps goes on under its text, not under its bullet.
+void TestResumeDesigns::wrappedItemsHangAfterTheirBullet()
+{
+    QFETCH(EResumeDesign, design);
+    CComposed resume(design, 1, 8);
+    const std::optional<QList<QList<CPdfWord>>> pages =
+        PdfPageWords(Exported(resume.composer.Document(), EResumeFormat::Pdf));
+    if (!pages)
+        QSKIP("pdftotext is not installed");
+    // The words of the first page, a line each.
+    QList<QList<CPdfWord>> lines;
+    for (const CPdfWord& word : pages->first())
+    {
+        if (lines.isEmpty() || qAbs(lines.last().first().box.top() - word.box.top()) > 1)
+            lines.append(QList<CPdfWord>());
+        lines.last().append(word);
+    }
+    int nWrapped = 0;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+    {
+        const QList<CPdfWord>& item = lines.at(i);
+        const QList<CPdfWord>& next = lines.at(i + 1);
+        if (item.first().strText != u"•"_s || item.size() < 2 || next.first().strText == u"•"_s)
+            continue;
+        const qreal rBullet = item.first().box.left();
+        const qreal rText = item.at(1).box.left();
+        const qreal rNext = next.first().box.left();
+        QVERIFY2(qAbs(rNext - rBullet) > 1,
+                 qPrintable(u"under the bullet: "_s + next.first().strText));
+        if (qAbs(rNext - rText) < 1)
+            ++nWrapped;
+    }
+    QVERIFY(nWrapped >= 3);
 }
 
 // The spelling checker's underlines live in the block layouts, over the
