@@ -173,20 +173,23 @@ private:
                 format.isAnchor() ? format.anchorHref() : QString(), strText};
     }
 
+    // Consecutive items of one list in one list style share a text:list.
     void WriteBody(COdtXmlWriter& xml) const
     {
-        const QTextList* pOpenList = nullptr;
+        const CParagraph* pOpen = nullptr; // the first item of the text:list open
         for (const CParagraph& paragraph : m_paragraphs)
         {
-            if (pOpenList && paragraph.pList != pOpenList)
+            const bool bSameList = pOpen && paragraph.pList == pOpen->pList &&
+                                   paragraph.strListStyle == pOpen->strListStyle;
+            if (pOpen && !bSameList)
                 xml.End();
-            if (paragraph.pList && paragraph.pList != pOpenList)
+            if (paragraph.pList && !bSameList)
                 xml.Start(u"text:list", {{u"text:style-name"_s, paragraph.strListStyle}});
-            pOpenList = paragraph.pList;
-            if (pOpenList)
+            pOpen = paragraph.pList ? (bSameList ? pOpen : &paragraph) : nullptr;
+            if (pOpen)
                 xml.Start(u"text:list-item");
             WriteParagraph(xml, paragraph);
-            if (pOpenList)
+            if (pOpen)
                 xml.End();
         }
     }

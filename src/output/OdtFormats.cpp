@@ -235,9 +235,13 @@ QList<COdtAttributes> TabStops(const QList<QTextOption::Tab>& tabs, qreal rShift
     QList<COdtAttributes> stops;
     for (const QTextOption::Tab& tab : tabs)
     {
+        // A tab aligning on a character needs the character.
+        const QTextOption::TabType type =
+            tab.type == QTextOption::DelimiterTab && tab.delimiter.isNull() ? QTextOption::LeftTab
+                                                                            : tab.type;
         COdtAttributes stop{{u"style:position"_s, OdtLayoutLength(tab.position + rShift)},
-                            {u"style:type"_s, TabType(tab.type)}};
-        if (tab.type == QTextOption::DelimiterTab && !tab.delimiter.isNull())
+                            {u"style:type"_s, TabType(type)}};
+        if (type == QTextOption::DelimiterTab)
             stop.append({u"style:char"_s, QString(tab.delimiter)});
         stops.append(stop);
     }

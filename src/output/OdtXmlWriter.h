@@ -7,6 +7,9 @@
 #include <QXmlStreamWriter>
 #include <initializer_list>
 
+// The version of OpenDocument the parts declare: what they use is all in 1.2.
+inline constexpr QStringView kOdfVersion = u"1.2";
+
 // One attribute of an OpenDocument element, named with its prefix
 // ("fo:margin-top").
 struct COdtAttribute
@@ -55,6 +58,3 @@ private:
 
     QXmlStreamWriter m_xml;
 };
-
-// The version of OpenDocument the parts declare.
-inline constexpr QStringView kOdfVersion = u"1.2";

@@ -1,3 +1,4 @@
+#include "DocumentFixture.h"
 #include "OdtContents.h"
 #include "RichTextMarkup.h"
 #include "StyledResume.h"
@@ -109,10 +110,12 @@ class TestOdtExport : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(m_fixture.m_env.IsValid()); }
     void sameResumeSameBytes();
     void packageEntries();
     void textAsWritten_data();
     void textAsWritten();
+    void composedResume();
     void charactersXmlCannotHold();
     void paragraphStyles();
     void runStyles();
@@ -125,6 +128,7 @@ private slots:
     void writesTheFile();
 
 private:
+    CDocumentFixture m_fixture;
     QTemporaryDir m_dir;
 };
 
@@ -230,6 +234,32 @@ void TestOdtExport::textAsWritten()
     const COdtPartRead content = Content(doc);
     QVERIFY2(content.strError.isEmpty(), qPrintable(content.strError));
     QCOMPARE(DescribeParagraphs(content), Expected(doc));
+}
+
+// Every section of a composed résumé: the same paragraphs and bullet items.
+void TestOdtExport::composedResume()
+{
+    CVitaforgeDoc doc;
+    doc.m_contact = SampleContact();
+    doc.m_listSections[u"Objective"_s] = {QString(), {u"To heal & <comfort>"_s}};
+    doc.m_listSections[u"Summary"_s] = {u"Profile"_s, {u"Caring"_s, u"Calm under \"pressure\""_s}};
+    doc.m_listSections[u"Skills"_s] = {QString(), {u"Triage"_s, u"IV therapy"_s}};
+    CExperienceItem job;
+    job.StartDateMonth = u"May"_s;
+    job.StartDateYear = u"2019"_s;
+    job.Current = true;
+    job.Position = u"Nurse"_s;
+    job.Company = u"Mercy"_s;
+    job.Duties = {u"Charted"_s, u"Led a team of 5"_s};
+    doc.m_experience = {u"Work History"_s, {job, job}};
+    doc.m_listSections[u"References"_s] = {QString(), {u"Available upon request"_s}};
+    CResumeComposer composer;
+    composer.Compose(doc);
+    const QString strExpected = Expected(composer.Document());
+    QVERIFY(strExpected.contains(u"[•]Led a team of 5"_s));
+    const COdtPartRead content = Content(composer.Document());
+    QVERIFY2(content.strError.isEmpty(), qPrintable(content.strError));
+    QCOMPARE(DescribeParagraphs(content), strExpected);
 }
 
 // Control characters and halves of surrogate pairs would make the part no
