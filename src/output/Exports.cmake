@@ -7,6 +7,18 @@ target_sources(vitaforge_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/DocxPackage.h
     ${CMAKE_CURRENT_LIST_DIR}/DocxXmlWriter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DocxXmlWriter.h
+    ${CMAKE_CURRENT_LIST_DIR}/OdtContent.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OdtContent.h
+    ${CMAKE_CURRENT_LIST_DIR}/OdtExport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OdtExport.h
+    ${CMAKE_CURRENT_LIST_DIR}/OdtFormats.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OdtFormats.h
+    ${CMAKE_CURRENT_LIST_DIR}/OdtPackageParts.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OdtPackageParts.h
+    ${CMAKE_CURRENT_LIST_DIR}/OdtStyleSheet.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OdtStyleSheet.h
+    ${CMAKE_CURRENT_LIST_DIR}/OdtXmlWriter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OdtXmlWriter.h
     ${CMAKE_CURRENT_LIST_DIR}/ResumeExport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ResumeExport.h
     ${CMAKE_CURRENT_LIST_DIR}/ResumeFileName.cpp

@@ -1,17 +1,16 @@
 #include "output/ResumeExport.h"
 
 #include "output/DocxExport.h"
+#include "output/OdtExport.h"
 #include "output/PdfExport.h"
 #include "output/ResumeRtfOptions.h"
 #include "platform/SaveFile.h"
 #include "platform/WellFormedText.h"
 #include "richtext/RtfWriter.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocumentWriter>
 #include <QTextList>
 #include <memory>
 
@@ -22,16 +21,6 @@ namespace
 bool SaveText(const QTextDocument& resume, const QString& strPath)
 {
     return WriteFileAtomically(strPath, ResumePlainText(resume).toUtf8());
-}
-
-// Qt's own OpenDocument writer, into memory first so that the file is
-// replaced in one step.
-bool SaveOpenDocument(const QTextDocument& resume, const QString& strPath)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QTextDocumentWriter writer(&buffer, "ODF");
-    return writer.write(&resume) && WriteFileAtomically(strPath, buffer.data());
 }
 
 // The résumé's text as every format can hold it (see WellFormedText). The
@@ -133,7 +122,7 @@ bool ExportResume(const QTextDocument& composed, const QString& strPath, EResume
     case EResumeFormat::Pdf:
         return ExportPdf(resume, strPath);
     case EResumeFormat::Odt:
-        return SaveOpenDocument(resume, strPath);
+        return ExportOdt(resume, strPath);
     case EResumeFormat::Text:
         return SaveText(resume, strPath);
     case EResumeFormat::Docx:

@@ -2,3 +2,10 @@ vitaforge_add_test(tst_resumeexport ${CMAKE_CURRENT_LIST_DIR}/tst_resumeexport.c
 target_link_libraries(tst_resumeexport PRIVATE Qt6::Gui QuaZip::QuaZip)
 vitaforge_add_test(tst_docxexport ${CMAKE_CURRENT_LIST_DIR}/tst_docxexport.cpp)
 target_link_libraries(tst_docxexport PRIVATE Qt6::Gui QuaZip::QuaZip)
+vitaforge_add_test(tst_odtexport ${CMAKE_CURRENT_LIST_DIR}/tst_odtexport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OdtContents.cpp ${CMAKE_CURRENT_LIST_DIR}/OdtContents.h
+    ${CMAKE_CURRENT_LIST_DIR}/StyledResume.cpp ${CMAKE_CURRENT_LIST_DIR}/StyledResume.h)
+target_link_libraries(tst_odtexport PRIVATE Qt6::Gui QuaZip::QuaZip)
+vitaforge_add_test(tst_odtlibreoffice ${CMAKE_CURRENT_LIST_DIR}/tst_odtlibreoffice.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StyledResume.cpp ${CMAKE_CURRENT_LIST_DIR}/StyledResume.h)
+target_link_libraries(tst_odtlibreoffice PRIVATE vitaforge_paging_testing)
