@@ -5,11 +5,13 @@
 
 class QTextDocument;
 
-// The résumé as a Word document package (.docx), made in memory: the text in
-// WordprocessingML (see MakeDocxMainDocument) on the paper of the PDF export,
-// its default font as the default run font, one bullet list for all bulleted
-// paragraphs, the tab stops as far apart as the layout puts them. Empty when
-// the package cannot be made.
+// The résumé as a Word document package (.docx), made in memory: the styled
+// text in WordprocessingML (see MakeDocxMainDocument) on the résumé's page,
+// its default font as the default run font, the running header from page 2
+// on, the default tab stops as far apart as the layout puts them, the title
+// (ResumeFileTitle) and author (ResumePersonName) as document properties.
+// The same résumé always gives the same bytes. Empty when the package cannot
+// be made.
 QByteArray DocxPackageBytes(const QTextDocument& resume);
 
 // Writes that package at strPath. The file is replaced atomically: false when

@@ -1,101 +1,105 @@
 #include "output/DocxMainDocument.h"
 
-#include "output/DocxPackage.h"
+#include "output/DocxHeader.h"
+#include "output/DocxParagraphProperties.h"
+#include "output/DocxRunProperties.h"
 #include "output/DocxXmlWriter.h"
-#include "output/ResumePageLayout.h"
+#include "output/ResumeStyle.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextList>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace
 {
-bool IsBulleted(const QTextBlock& block)
+constexpr int kTwipsPerPoint = 20;
+
+int Twips(qreal rPoints)
 {
-    const QTextList* pList = block.textList();
-    return pList && pList->format().style() == QTextListFormat::ListDisc;
+    return qRound(rPoints * kTwipsPerPoint);
 }
 
-// Word's name for a block's alignment; empty for the default, left.
-QString Justification(Qt::Alignment alignment)
+// The link a fragment is part of; empty when none.
+QString LinkOf(const QTextFragment& fragment)
 {
-    const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
-    if (horizontal & Qt::AlignHCenter)
-        return u"center"_s;
-    if (horizontal & Qt::AlignJustify)
-        return u"both"_s;
-    if (horizontal & Qt::AlignRight)
-        return u"right"_s;
-    return QString();
-}
-
-// What XML 1.0 can carry: a tab, no other control character, no lone half of
-// a surrogate pair, no non-character U+FFFE or U+FFFF.
-bool IsXmlCharacter(QStringView text, qsizetype nPos)
-{
-    const QChar ch = text.at(nPos);
-    if (ch.isHighSurrogate())
-        return nPos + 1 < text.size() && text.at(nPos + 1).isLowSurrogate();
-    if (ch.isLowSurrogate())
-        return nPos > 0 && text.at(nPos - 1).isHighSurrogate();
-    return ch == u'\t' || (ch >= u' ' && ch != u'\uFFFE' && ch != u'\uFFFF');
+    const QTextCharFormat format = fragment.charFormat();
+    return format.isAnchor() ? DocxXmlText(format.anchorHref()) : QString();
 }
 
 class CDocumentWriter
 {
 public:
     CDocumentWriter(const QTextDocument& resume, CDocxMainDocument& part)
-        : m_resume(resume), m_defaultFont(resume.defaultFont()), m_part(part),
-          m_xml(part.xml, u"document")
+        : m_resume(resume), m_part(part), m_runs(resume.defaultFont()), m_xml(part.xml, u"document")
     {
-        m_part.fontFamilies = {m_defaultFont.family()};
     }
 
-    void Write(const QPageSize& paper)
+    void Write()
     {
         m_xml.Start(u"body");
         for (QTextBlock block = m_resume.begin(); block.isValid(); block = block.next())
             Paragraph(block);
-        Section(paper);
+        Section();
         m_xml.End();
+        m_part.fontFamilies = m_runs.FontFamilies();
     }
 
 private:
     void Paragraph(const QTextBlock& block)
     {
         m_xml.Start(u"p");
-        ParagraphProperties(block);
+        WriteDocxParagraphProperties(m_xml, block, BulletList(block), m_runs);
+        QString strOpenLink;
         for (auto it = block.begin(); !it.atEnd(); ++it)
+        {
+            const QString strLink = LinkOf(it.fragment());
+            if (strLink != strOpenLink)
+            {
+                if (!strOpenLink.isEmpty())
+                    m_xml.End();
+                if (!strLink.isEmpty())
+                    StartLink(strLink);
+                strOpenLink = strLink;
+            }
             Run(it.fragment());
+        }
+        if (!strOpenLink.isEmpty())
+            m_xml.End();
         m_xml.End();
     }
 
-    void ParagraphProperties(const QTextBlock& block)
+    // The numbering instance of a bulleted block; 0 for any other.
+    int BulletList(const QTextBlock& block)
     {
-        const bool bBulleted = IsBulleted(block);
-        const QString strJustification = Justification(block.blockFormat().alignment());
-        if (!bBulleted && strJustification.isEmpty())
-            return;
-        m_xml.Start(u"pPr");
-        if (bBulleted)
+        if (!IsDocxBulleted(block))
+            return 0;
+        const CDocxBulletIndent indent = DocxBulletIndentOf(block);
+        qsizetype nList = m_part.bulletLists.indexOf(indent);
+        if (nList < 0)
         {
-            m_xml.Start(u"numPr");
-            m_xml.Value(u"ilvl", u"0"_s);
-            m_xml.Value(u"numId", QString::number(kDocxBulletList));
-            m_xml.End();
+            nList = m_part.bulletLists.size();
+            m_part.bulletLists.append(indent);
         }
-        if (!strJustification.isEmpty())
-            m_xml.Value(u"jc", strJustification);
-        m_xml.End();
+        return int(nList) + 1;
+    }
+
+    void StartLink(const QString& strTarget)
+    {
+        qsizetype nLink = m_part.linkTargets.indexOf(strTarget);
+        if (nLink < 0)
+        {
+            nLink = m_part.linkTargets.size();
+            m_part.linkTargets.append(strTarget);
+        }
+        m_xml.Start(u"hyperlink");
+        m_xml.RelationshipId(DocxLinkId(nLink));
     }
 
     void Run(const QTextFragment& fragment)
     {
         m_xml.Start(u"r");
-        RunProperties(fragment.charFormat().font().resolve(m_defaultFont));
-        const QString strText = fragment.text();
+        m_runs.Write(m_xml, fragment.charFormat());
         QString strPiece;
         const auto flush = [&]
         {
@@ -103,91 +107,68 @@ private:
                 m_xml.Text(strPiece);
             strPiece.clear();
         };
-        for (qsizetype nPos = 0; nPos < strText.size(); ++nPos)
+        for (const QChar ch : DocxXmlText(fragment.text()))
         {
-            const QChar ch = strText.at(nPos);
             if (ch == u'\t' || ch == QChar::LineSeparator)
             {
                 flush();
                 m_xml.Empty(ch == u'\t' ? u"tab" : u"br");
             }
-            else if (IsXmlCharacter(strText, nPos))
+            else
                 strPiece += ch;
         }
         flush();
         m_xml.End();
     }
 
-    // In the order the schema gives them.
-    void RunProperties(const QFont& font)
+    // The page of the résumé; page 1 has an empty header, the others the
+    // running one.
+    void Section()
     {
-        const QString strFamily = font.family();
-        const bool bOwnFamily = strFamily != m_defaultFont.family();
-        const bool bOwnSize =
-            font.pointSizeF() > 0 && !qFuzzyCompare(font.pointSizeF(), m_defaultFont.pointSizeF());
-        if (!bOwnFamily && !bOwnSize && !font.bold() && !font.italic() && !font.underline())
-            return;
-        m_xml.Start(u"rPr");
-        if (bOwnFamily)
-        {
-            m_xml.Empty(u"rFonts",
-                        {{u"ascii", strFamily}, {u"hAnsi", strFamily}, {u"cs", strFamily}});
-            if (!m_part.fontFamilies.contains(strFamily))
-                m_part.fontFamilies.append(strFamily);
-        }
-        if (font.bold())
-        {
-            m_xml.Empty(u"b");
-            m_xml.Empty(u"bCs");
-        }
-        if (font.italic())
-        {
-            m_xml.Empty(u"i");
-            m_xml.Empty(u"iCs");
-        }
-        if (bOwnSize)
-        {
-            const QString strHalfPoints = QString::number(qRound(font.pointSizeF() * 2));
-            m_xml.Value(u"sz", strHalfPoints);
-            m_xml.Value(u"szCs", strHalfPoints);
-        }
-        if (font.underline())
-            m_xml.Value(u"u", u"single"_s);
+        const CResumePage page = ResumePageOf(m_resume);
+        const QSizeF paper = page.paper.size(QPageSize::Point);
+        const QMarginsF margins = page.margins;
+        m_xml.Start(u"sectPr");
+        HeaderReference(u"default", kDocxRunningHeaderId);
+        HeaderReference(u"first", kDocxFirstPageHeaderId);
+        m_xml.Empty(u"pgSz", {{u"w", QString::number(Twips(paper.width()))},
+                              {u"h", QString::number(Twips(paper.height()))}});
+        m_xml.Empty(u"pgMar",
+                    {{u"top", QString::number(Twips(margins.top()))},
+                     {u"right", QString::number(Twips(margins.right()))},
+                     {u"bottom", QString::number(Twips(margins.bottom()))},
+                     {u"left", QString::number(Twips(margins.left()))},
+                     {u"header", QString::number(DocxHeaderDistance(Twips(margins.top())))},
+                     {u"footer", QString::number(DocxHeaderDistance(Twips(margins.bottom())))},
+                     {u"gutter", u"0"_s}});
+        m_xml.Empty(u"titlePg");
         m_xml.End();
     }
 
-    // The paper, with the text where the printout puts it.
-    void Section(const QPageSize& paper)
+    void HeaderReference(QStringView type, QStringView id)
     {
-        const QSizeF points = paper.size(QPageSize::Point);
-        const int nWidth = qRound(points.width() * 20);
-        const int nHeight = qRound(points.height() * 20);
-        const QRectF text = ResumeTextArea(nWidth, nHeight, kTwipsPerInch, kTwipsPerInch);
-        m_xml.Start(u"sectPr");
-        m_xml.Empty(u"pgSz", {{u"w", QString::number(nWidth)}, {u"h", QString::number(nHeight)}});
-        m_xml.Empty(u"pgMar", {{u"top", QString::number(qRound(text.top()))},
-                               {u"right", QString::number(nWidth - qRound(text.right()))},
-                               {u"bottom", QString::number(nHeight - qRound(text.bottom()))},
-                               {u"left", QString::number(qRound(text.left()))},
-                               {u"header", u"720"_s},
-                               {u"footer", u"720"_s},
-                               {u"gutter", u"0"_s}});
-        m_xml.End();
+        m_xml.Empty(u"headerReference", {{u"type", type.toString()}});
+        m_xml.RelationshipId(id.toString());
     }
 
     const QTextDocument& m_resume;
-    const QFont m_defaultFont;
     CDocxMainDocument& m_part;
+    CDocxRunProperties m_runs;
     CDocxXmlWriter m_xml;
 };
 } // namespace
 
-CDocxMainDocument MakeDocxMainDocument(const QTextDocument& resume, const QPageSize& paper)
+QString DocxLinkId(qsizetype nLink)
+{
+    return u"rIdLink%1"_s.arg(nLink + 1);
+}
+
+CDocxMainDocument MakeDocxMainDocument(const QTextDocument& resume)
 {
     CDocxMainDocument part;
     {
         CDocumentWriter writer(resume, part);
-        writer.Write(paper);
+        writer.Write();
     }
     return part;
 }

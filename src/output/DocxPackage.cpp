@@ -1,5 +1,7 @@
 #include "output/DocxPackage.h"
 
+#include "output/DocxHeader.h"
+#include "output/DocxNumbering.h"
 #include "output/DocxXmlWriter.h"
 #include "product/Strings.h"
 
@@ -18,17 +20,20 @@ struct CEntryName
     QStringView name; // in the package, without the leading slash
     QStringView contentType;
     QStringView relationship; // of the main document to the part; empty: none
+    QStringView id;           // of that relationship
 };
 
 // The parts besides the relationships, and the main document's relationships
 // to them; content types follow kWordMediaType.
 constexpr CEntryName kEntries[] = {
-    {u"word/document.xml", u"wordprocessingml.document.main+xml", {}},
-    {u"word/styles.xml", u"wordprocessingml.styles+xml", u"styles"},
-    {u"word/numbering.xml", u"wordprocessingml.numbering+xml", u"numbering"},
-    {u"word/fontTable.xml", u"wordprocessingml.fontTable+xml", u"fontTable"},
-    {u"word/settings.xml", u"wordprocessingml.settings+xml", u"settings"},
-    {u"docProps/app.xml", u"extended-properties+xml", {}},
+    {u"word/document.xml", u"wordprocessingml.document.main+xml", {}, {}},
+    {u"word/styles.xml", u"wordprocessingml.styles+xml", u"styles", u"rId1"},
+    {u"word/numbering.xml", u"wordprocessingml.numbering+xml", u"numbering", u"rId2"},
+    {u"word/fontTable.xml", u"wordprocessingml.fontTable+xml", u"fontTable", u"rId3"},
+    {u"word/settings.xml", u"wordprocessingml.settings+xml", u"settings", u"rId4"},
+    {kDocxRunningHeaderPart, u"wordprocessingml.header+xml", u"header", kDocxRunningHeaderId},
+    {kDocxFirstPageHeaderPart, u"wordprocessingml.header+xml", u"header", kDocxFirstPageHeaderId},
+    {u"docProps/app.xml", u"extended-properties+xml", {}, {}},
 };
 
 // A part in a default namespace of its own (the package's parts).
@@ -59,10 +64,10 @@ QString Joined(QStringView first, QStringView second)
     return strJoined;
 }
 
-void Relationship(QXmlStreamWriter& xml, int nId, const QString& strType, QStringView target)
+void Relationship(QXmlStreamWriter& xml, QStringView id, const QString& strType, QStringView target)
 {
     xml.writeEmptyElement(u"Relationship"_s);
-    xml.writeAttribute(u"Id"_s, u"rId%1"_s.arg(nId));
+    xml.writeAttribute(u"Id"_s, id.toString());
     xml.writeAttribute(u"Type"_s, strType);
     xml.writeAttribute(u"Target"_s, target.toString());
 }
@@ -118,30 +123,36 @@ QByteArray DocxPackageRelationships()
     {
         CPackageXml part(bytes, u"http://schemas.openxmlformats.org/package/2006/relationships"_s,
                          u"Relationships"_s);
-        Relationship(part.Xml(), 1, Joined(kRelationshipTypes, u"officeDocument"),
+        Relationship(part.Xml(), u"rId1", Joined(kRelationshipTypes, u"officeDocument"),
                      u"word/document.xml");
-        Relationship(part.Xml(), 2,
+        Relationship(part.Xml(), u"rId2",
                      u"http://schemas.openxmlformats.org/package/2006/relationships/metadata/"
                      u"core-properties"_s,
                      u"docProps/core.xml");
-        Relationship(part.Xml(), 3, Joined(kRelationshipTypes, u"extended-properties"),
+        Relationship(part.Xml(), u"rId3", Joined(kRelationshipTypes, u"extended-properties"),
                      u"docProps/app.xml");
     }
     return bytes;
 }
 
-QByteArray DocxDocumentRelationships()
+// The parts the main document uses, then the targets of its links.
+QByteArray DocxDocumentRelationships(const QStringList& linkTargets)
 {
     QByteArray bytes;
     {
         CPackageXml part(bytes, u"http://schemas.openxmlformats.org/package/2006/relationships"_s,
                          u"Relationships"_s);
-        int nId = 0;
         for (const CEntryName& target : kEntries)
         {
             if (!target.relationship.isEmpty())
-                Relationship(part.Xml(), ++nId, Joined(kRelationshipTypes, target.relationship),
+                Relationship(part.Xml(), target.id, Joined(kRelationshipTypes, target.relationship),
                              target.name.sliced(target.name.indexOf(u'/') + 1));
+        }
+        for (qsizetype nLink = 0; nLink < linkTargets.size(); ++nLink)
+        {
+            Relationship(part.Xml(), DocxLinkId(nLink), Joined(kRelationshipTypes, u"hyperlink"),
+                         linkTargets.at(nLink));
+            part.Xml().writeAttribute(u"TargetMode"_s, u"External"_s);
         }
     }
     return bytes;
@@ -167,6 +178,8 @@ QByteArray DocxStyles(const QFont& font)
         // the lines; the résumé's paragraphs follow each other closely.
         xml.Start(u"pPrDefault");
         xml.Start(u"pPr");
+        // No page starts or ends with a single line of a longer paragraph.
+        xml.Empty(u"widowControl");
         xml.Empty(u"spacing", {{u"before", u"0"_s},
                                {u"after", u"0"_s},
                                {u"line", u"240"_s},
@@ -184,33 +197,6 @@ QByteArray DocxStyles(const QFont& font)
                              {u"default", u"1"_s},
                              {u"styleId", u"DefaultParagraphFont"_s}});
         xml.Value(u"name", u"Default Paragraph Font"_s);
-        xml.End();
-    }
-    return bytes;
-}
-
-QByteArray DocxNumbering()
-{
-    QByteArray bytes;
-    {
-        CDocxXmlWriter xml(bytes, u"numbering");
-        xml.Start(u"abstractNum", {{u"abstractNumId", u"0"_s}});
-        xml.Value(u"multiLevelType", u"singleLevel"_s);
-        xml.Start(u"lvl", {{u"ilvl", u"0"_s}});
-        xml.Value(u"start", u"1"_s);
-        xml.Value(u"numFmt", u"bullet"_s);
-        // The bullet character itself, in the text's own font: Symbol's
-        // private-use bullet is missing where no Symbol font is installed.
-        xml.Value(u"lvlText", u"\u2022"_s);
-        xml.Value(u"lvlJc", u"left"_s);
-        xml.Start(u"pPr");
-        xml.Empty(u"ind", {{u"left", QString::number(kDocxBulletTextIndent)},
-                           {u"hanging", QString::number(kDocxBulletHanging)}});
-        xml.End();
-        xml.End();
-        xml.End();
-        xml.Start(u"num", {{u"numId", QString::number(kDocxBulletList)}});
-        xml.Value(u"abstractNumId", u"0"_s);
         xml.End();
     }
     return bytes;
@@ -249,7 +235,8 @@ QByteArray DocxSettings(int nDefaultTabStop)
     return bytes;
 }
 
-QByteArray DocxCoreProperties(const QString& strTitle)
+// No dates: the same résumé gives the same package.
+QByteArray DocxCoreProperties(const QString& strTitle, const QString& strAuthor)
 {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
@@ -261,6 +248,8 @@ QByteArray DocxCoreProperties(const QString& strTitle)
     xml.writeNamespace(strElements, u"dc"_s);
     xml.writeStartElement(strCore, u"coreProperties"_s);
     xml.writeTextElement(strElements, u"title"_s, strTitle);
+    if (!strAuthor.isEmpty())
+        xml.writeTextElement(strElements, u"creator"_s, strAuthor);
     xml.writeEndDocument();
     return bytes;
 }
@@ -279,19 +268,22 @@ QByteArray DocxAppProperties(const QString& strApplication)
 
 } // namespace
 
-QList<CDocxEntry> DocxPackage(const QByteArray& document, const QFont& defaultFont,
-                              const QStringList& fontFamilies, int nDefaultTabStop)
+QList<CDocxEntry> DocxPackage(const CDocxContent& content)
 {
+    const QString strAuthor = DocxXmlText(content.strAuthor);
     return {
         {u"[Content_Types].xml"_s, DocxContentTypes()},
         {u"_rels/.rels"_s, DocxPackageRelationships()},
-        {u"word/document.xml"_s, document},
-        {u"word/_rels/document.xml.rels"_s, DocxDocumentRelationships()},
-        {u"word/styles.xml"_s, DocxStyles(defaultFont)},
-        {u"word/numbering.xml"_s, DocxNumbering()},
-        {u"word/fontTable.xml"_s, DocxFontTable(fontFamilies)},
-        {u"word/settings.xml"_s, DocxSettings(nDefaultTabStop)},
-        {u"docProps/core.xml"_s, DocxCoreProperties(LoadText(EText::PrintDocumentName))},
+        {u"word/document.xml"_s, content.document.xml},
+        {u"word/_rels/document.xml.rels"_s,
+         DocxDocumentRelationships(content.document.linkTargets)},
+        {u"word/styles.xml"_s, DocxStyles(content.defaultFont)},
+        {u"word/numbering.xml"_s, DocxNumbering(content.document.bulletLists)},
+        {kDocxRunningHeaderPart.toString(), DocxRunningHeader(strAuthor, content.nTextWidth)},
+        {kDocxFirstPageHeaderPart.toString(), DocxFirstPageHeader()},
+        {u"word/fontTable.xml"_s, DocxFontTable(content.document.fontFamilies)},
+        {u"word/settings.xml"_s, DocxSettings(content.nDefaultTabStop)},
+        {u"docProps/core.xml"_s, DocxCoreProperties(DocxXmlText(content.strTitle), strAuthor)},
         {u"docProps/app.xml"_s, DocxAppProperties(LoadString(IDS_APP_TITLE))},
     };
 }

@@ -1,24 +1,19 @@
 #pragma once
 
+#include "output/DocxMainDocument.h"
+
 #include <QByteArray>
 #include <QFont>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 // The parts of the résumé's Word package (.docx) around its main document:
-// the content types and relationships; styles with no spacing between the
-// paragraphs, single lines and the résumé's font as the default run font; the
-// numbering, a single bullet list that every bulleted paragraph refers to by
-// kDocxBulletList; the font table; the settings; the title and the program in
-// the document properties.
-
-// The numbering instance (w:numId) of the bullet list.
-inline constexpr int kDocxBulletList = 1;
-// Where a bulleted paragraph's text starts, and how far before it its bullet
-// hangs, in twips.
-inline constexpr int kDocxBulletTextIndent = 520;
-inline constexpr int kDocxBulletHanging = 260;
+// the content types and relationships (the links' among them); styles with
+// no spacing between the paragraphs, single lines, widow and orphan control
+// and the résumé's font as the default run font; the numbering of the bullet
+// lists; the running header; the font table; the settings; the title, the
+// author and the program in the document properties. Nothing in them varies
+// from one export of the same résumé to the next.
 
 // A part of the package: its name inside the zip archive and its bytes.
 struct CDocxEntry
@@ -27,8 +22,20 @@ struct CDocxEntry
     QByteArray bytes;
 };
 
-// Every part of the package, the main document (word/document.xml) given;
-// fontFamilies are declared in the font table, nDefaultTabStop (in twips) is
-// the distance between the default tab stops.
-QList<CDocxEntry> DocxPackage(const QByteArray& document, const QFont& defaultFont,
-                              const QStringList& fontFamilies, int nDefaultTabStop);
+// What the package holds besides its fixed parts.
+struct CDocxContent
+{
+    CDocxMainDocument document;
+    QFont defaultFont;
+    // The distance between the default tab stops, in twips.
+    int nDefaultTabStop = 0;
+    // Where the text ends at the right, in twips from its left edge.
+    int nTextWidth = 0;
+    // The document's title, and its author (none when empty), who the
+    // running header names too.
+    QString strTitle;
+    QString strAuthor;
+};
+
+// Every part of the package, in a fixed order.
+QList<CDocxEntry> DocxPackage(const CDocxContent& content);

@@ -1,10 +1,18 @@
 target_sources(vitaforge_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/DocxExport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DocxExport.h
+    ${CMAKE_CURRENT_LIST_DIR}/DocxHeader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DocxHeader.h
     ${CMAKE_CURRENT_LIST_DIR}/DocxMainDocument.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DocxMainDocument.h
+    ${CMAKE_CURRENT_LIST_DIR}/DocxNumbering.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DocxNumbering.h
     ${CMAKE_CURRENT_LIST_DIR}/DocxPackage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DocxPackage.h
+    ${CMAKE_CURRENT_LIST_DIR}/DocxParagraphProperties.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DocxParagraphProperties.h
+    ${CMAKE_CURRENT_LIST_DIR}/DocxRunProperties.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DocxRunProperties.h
     ${CMAKE_CURRENT_LIST_DIR}/DocxXmlWriter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DocxXmlWriter.h
     ${CMAKE_CURRENT_LIST_DIR}/OdtContent.cpp

@@ -1,18 +1,27 @@
 #include "DocumentFixture.h"
 #include "RichTextMarkup.h"
+#include "WordStyledResume.h"
 #include "TestFiles.h"
 #include "output/DocxExport.h"
 #include "output/ResumeComposer.h"
 #include "output/ResumeExport.h"
+#include "output/ResumePageLayout.h"
+#include "output/ResumeStyle.h"
 #include "professions/word/DocxText.h"
 
 #include <QBuffer>
 #include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextFrame>
+#include <QTextList>
+#include <QUrl>
 #include <QXmlStreamReader>
+#include <optional>
 #include <quazip.h>
 #include <quazipfile.h>
 
@@ -24,9 +33,9 @@ const QString kWord = u"http://schemas.openxmlformats.org/wordprocessingml/2006/
 const QString kRelationships =
     u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"_s;
 
-// Where the bullet list puts its text and hangs its bullet, in twips.
-constexpr int kBulletLeft = 520;
-constexpr int kBulletHanging = 260;
+// Where the composed résumé's bullet lists put their text (its indent width)
+// and hang their bullets (kDefaultBulletHang), in twips.
+const QString kComposedBulletIndent = u"780 260"_s;
 
 // The package's entries by name; empty when it is no zip archive.
 QMap<QString, QByteArray> Unzip(const QByteArray& package)
@@ -63,16 +72,16 @@ bool IsOn(const QXmlStreamReader& xml)
     return strValue != u"0" && strValue != u"false" && strValue != u"none";
 }
 
-// The numbering instances whose first level is a bullet indented as the
-// résumé's bullets are.
-QStringList BulletLists(const QByteArray& numbering)
+// The numbering instances whose first level is a "•" bullet, and that
+// level's indent ("left hanging", in twips).
+QMap<QString, QString> BulletIndents(const QByteArray& numbering)
 {
     QXmlStreamReader xml(numbering);
-    QMap<QString, bool> bulletAbstracts; // abstractNumId: level 0 is such a bullet
+    QMap<QString, QString> abstractIndents; // abstractNumId: indent, if a bullet
     QString strAbstract;
     QString strLevel;
     QString strNum;
-    QStringList lists;
+    QMap<QString, QString> lists;
     while (!xml.atEnd())
     {
         xml.readNext();
@@ -82,19 +91,27 @@ QStringList BulletLists(const QByteArray& numbering)
             strAbstract = WordAttribute(xml, u"abstractNumId");
         else if (IsWord(xml, u"lvl"))
             strLevel = WordAttribute(xml, u"ilvl");
-        else if (IsWord(xml, u"numFmt") && strLevel == u"0")
-            bulletAbstracts[strAbstract] = WordAttribute(xml, u"val") == u"bullet";
-        else if (IsWord(xml, u"ind") && strLevel == u"0")
-            bulletAbstracts[strAbstract] =
-                bulletAbstracts.value(strAbstract) &&
-                WordAttribute(xml, u"left") == QString::number(kBulletLeft) &&
-                WordAttribute(xml, u"hanging") == QString::number(kBulletHanging);
+        else if (IsWord(xml, u"lvlText") && strLevel == u"0" &&
+                 WordAttribute(xml, u"val") == u"\u2022")
+            abstractIndents[strAbstract] = QString();
+        else if (IsWord(xml, u"ind") && strLevel == u"0" && abstractIndents.contains(strAbstract))
+            abstractIndents[strAbstract] =
+                WordAttribute(xml, u"left") + u' ' + WordAttribute(xml, u"hanging");
         else if (IsWord(xml, u"num"))
             strNum = WordAttribute(xml, u"numId");
-        else if (IsWord(xml, u"abstractNumId") && bulletAbstracts.value(WordAttribute(xml, u"val")))
-            lists.append(strNum);
+        else if (IsWord(xml, u"abstractNumId") &&
+                 abstractIndents.contains(WordAttribute(xml, u"val")))
+            lists.insert(strNum, abstractIndents.value(WordAttribute(xml, u"val")));
     }
-    return xml.hasError() ? QStringList{u"error: "_s + xml.errorString()} : lists;
+    if (xml.hasError())
+        lists.insert(u"error"_s, xml.errorString());
+    return lists;
+}
+
+// The numbering instances that are bullet lists as the résumé's are.
+QStringList BulletLists(const QByteArray& numbering)
+{
+    return BulletIndents(numbering).keys();
 }
 
 // One paragraph of word/document.xml as it is read.
@@ -269,6 +286,119 @@ QStringList Elements(const QByteArray& part, const QString& strNamespace, QStrin
         found.append(u"error: "_s + xml.errorString());
     return found;
 }
+
+// An element and all it holds, compactly: its local name, its attributes as
+// "(name=value ...)" and its child elements in brackets. The reader stands at
+// the element's start and ends at its end.
+QString Compact(QXmlStreamReader& xml)
+{
+    QString strElement = xml.name().toString();
+    QStringList attributes;
+    for (const QXmlStreamAttribute& attribute : xml.attributes())
+        attributes.append(attribute.name().toString() + u'=' + attribute.value().toString());
+    if (!attributes.isEmpty())
+        strElement += u'(' + attributes.join(u' ') + u')';
+    QStringList children;
+    while (xml.readNextStartElement())
+        children.append(Compact(xml));
+    if (!children.isEmpty())
+        strElement += u'[' + children.join(u' ') + u']';
+    return strElement;
+}
+
+// A run: its properties compactly, then its text in quotes, "⇥" for a tab and
+// "↵" for a break.
+QString DescribeRun(QXmlStreamReader& xml)
+{
+    QString strRun;
+    while (xml.readNextStartElement())
+    {
+        if (xml.name() == u"rPr")
+            strRun += Compact(xml);
+        else if (xml.name() == u"t")
+            strRun += u'\'' + xml.readElementText() + u'\'';
+        else
+            strRun += xml.name() == u"tab" ? u"⇥"_s : xml.name() == u"br" ? u"↵"_s : Compact(xml);
+        if (xml.isStartElement())
+            xml.skipCurrentElement();
+    }
+    return strRun;
+}
+
+// What a paragraph holds, joined by " | ": its properties compactly, its runs
+// (DescribeRun), and what wraps runs (a link, a field) as
+// "name(attributes)[runs]".
+QString DescribeParagraph(QXmlStreamReader& xml)
+{
+    QStringList parts;
+    while (xml.readNextStartElement())
+    {
+        if (xml.name() == u"pPr")
+            parts.append(Compact(xml));
+        else if (xml.name() == u"r")
+            parts.append(DescribeRun(xml));
+        else
+        {
+            QString strWrapper = xml.name().toString();
+            QStringList attributes;
+            for (const QXmlStreamAttribute& attribute : xml.attributes())
+                attributes.append(attribute.name().toString() + u'=' +
+                                  attribute.value().toString());
+            QStringList runs;
+            while (xml.readNextStartElement())
+                runs.append(DescribeRun(xml));
+            parts.append(strWrapper + u'(' + attributes.join(u' ') + u")["_s + runs.join(u' ') +
+                         u']');
+        }
+    }
+    return parts.join(u" | "_s);
+}
+
+// Every paragraph of a part (the main document, a header) as
+// DescribeParagraph gives it.
+QStringList DescribeParagraphs(const QByteArray& part)
+{
+    QXmlStreamReader xml(part);
+    QStringList paragraphs;
+    while (!xml.atEnd())
+    {
+        xml.readNext();
+        if (xml.isStartElement() && IsWord(xml, u"p"))
+            paragraphs.append(DescribeParagraph(xml));
+    }
+    if (xml.hasError())
+        paragraphs.append(u"error: "_s + xml.errorString());
+    return paragraphs;
+}
+
+// The first element of that name in a part, compactly; empty when none.
+QString CompactElement(const QByteArray& part, QStringView name)
+{
+    QXmlStreamReader xml(part);
+    while (!xml.atEnd())
+    {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == name)
+            return Compact(xml);
+    }
+    return QString();
+}
+
+// The relationships of a part: "Id Type-after-the-last-slash Target TargetMode".
+QStringList RelationshipsOf(const QByteArray& relationships)
+{
+    QStringList found;
+    for (const QString& strRelationship :
+         Elements(relationships, u"http://schemas.openxmlformats.org/package/2006/relationships"_s,
+                  u"Relationship", {u"Id"_s, u"Type"_s, u"Target"_s, u"TargetMode"_s}))
+    {
+        QStringList fields = strRelationship.split(u' ');
+        fields[1] = fields[1].section(u'/', -1);
+        found.append(fields.join(u' ').trimmed());
+    }
+    return found;
+}
+
 } // namespace
 
 // The résumé as a Word document: the package's parts and how they refer to
@@ -286,6 +416,16 @@ private slots:
     void packageIsComplete();
     void fontsOfTheRuns();
     void writesTheFile();
+    void styledParagraphs_data();
+    void styledParagraphs();
+    void linksAndTheirRelationships();
+    void bulletListsByIndent();
+    void runningHeader();
+    void pageOfTheResume_data();
+    void pageOfTheResume();
+    void documentProperties_data();
+    void documentProperties();
+    void sameBytesEachTime();
 
 private:
     CDocumentFixture m_fixture;
@@ -329,6 +469,9 @@ void TestDocxExport::composedResume()
 
     const QByteArray package = DocxPackageBytes(composer.Document());
     QCOMPARE(DescribeDocx(package), strExpected);
+    // Every bulleted section in one list, indented as the layout indents it.
+    QCOMPARE(BulletIndents(Unzip(package).value(u"word/numbering.xml"_s)).values(),
+             QStringList{kComposedBulletIndent});
     QStringList paragraphs;
     QVERIFY(ReadDocxParagraphs(package, paragraphs));
     QCOMPARE(paragraphs, ReaderLines(composer.Document()));
@@ -447,7 +590,8 @@ void TestDocxExport::packageIsComplete()
     QCOMPARE(Elements(entries.value(u"word/fontTable.xml"_s), kWord, u"font", {u"w:name"_s}),
              QStringList{font.family()});
     // One bullet list, as the document's bulleted paragraph uses it.
-    QCOMPARE(BulletLists(entries.value(u"word/numbering.xml"_s)).size(), 1);
+    QCOMPARE(BulletIndents(entries.value(u"word/numbering.xml"_s)).values(),
+             QStringList{kComposedBulletIndent});
     QCOMPARE(DescribeDocx(DocxPackageBytes(doc)), u"*NAME*\n[•]item"_s);
 }
 
@@ -489,6 +633,238 @@ void TestDocxExport::writesTheFile()
     QVERIFY(!ExportResume(doc, strBlocked + u"/resume.docx"_s, EResumeFormat::Docx));
     QCOMPARE(ReadFileBytes(strBlocked), QByteArray("file"));
     QCOMPARE(ReadFileBytes(strPath), written);
+}
+
+void TestDocxExport::styledParagraphs_data()
+{
+    QTest::addColumn<int>("paragraph");
+    QTest::addColumn<QString>("expected");
+    const QString strLinkRun = u"rPr[color(val=0563C1) u(val=single)]'ann@example.org'"_s;
+    QTest::newRow("name: centred, the first block's top margin taken in by the page")
+        << 0
+        << u"pPr[spacing(before=0 after=60) jc(val=center)] | "
+           u"rPr[b bCs color(val=1F4E79) sz(val=40) szCs(val=40)]'Ann Lee'"_s;
+    QTest::newRow("links styled as their runs, the second target once")
+        << 1
+        << u"pPr[jc(val=center)] | hyperlink(id=rIdLink1)["_s + strLinkRun +
+               u"] | ' · ' | hyperlink(id=rIdLink2)['example.org/ann']"_s;
+    QTest::newRow("heading: keeps with the next, rule below, spacing")
+        << 2
+        << u"pPr[keepNext pBdr[bottom(val=single sz=6 space=1 color=1F4E79)] "
+           u"spacing(before=240 after=90)] | rPr[b bCs smallCaps color(val=1F4E79)]'Experience'"_s;
+    QTest::newRow("job line: right tab at the right margin, margins collapsed")
+        << 3
+        << u"pPr[keepNext tabs[tab(val=right pos=10080)] spacing(before=0 after=30)] | "
+           u"rPr[b bCs]'Nurse, Mercy Hospital' | ⇥'May 2019 – Present'"_s;
+    QTest::newRow("first list, kept together")
+        << 4 << u"pPr[keepLines numPr[ilvl(val=0) numId(val=1)]] | 'Led a team of 5'"_s;
+    QTest::newRow("first list, second item")
+        << 5 << u"pPr[keepLines numPr[ilvl(val=0) numId(val=1)]] | 'Charted'"_s;
+    QTest::newRow("hanging indent, left tab from the first line's start, taller lines")
+        << 6
+        << u"pPr[tabs[tab(val=left pos=1620)] spacing(before=0 after=0 line=360 lineRule=auto) "
+           u"ind(left=360 right=0 hanging=180)] | 'Calm'⇥'under pressure'"_s;
+    QTest::newRow("deeper list of the default hang")
+        << 7 << u"pPr[numPr[ilvl(val=0) numId(val=2)]] | 'Deep item'"_s;
+    QTest::newRow("a list indented as the first, bullet in the item's size")
+        << 8
+        << u"pPr[numPr[ilvl(val=0) numId(val=1)] rPr[sz(val=18) szCs(val=18)]] | "
+           u"rPr[sz(val=18) szCs(val=18)]'Again'"_s;
+    QTest::newRow("right tab of an indented paragraph at the right margin")
+        << 9
+        << u"pPr[tabs[tab(val=right pos=10080)] ind(left=360 right=0 firstLine=0)] | "
+           u"hyperlink(id=rIdLink2)['Portfolio'] | ⇥'2024'"_s;
+}
+
+// Each paragraph of the styled résumé carries what its design set: the
+// properties as Word names them, lengths in twips (a layout unit is 15).
+void TestDocxExport::styledParagraphs()
+{
+    QFETCH(int, paragraph);
+    QFETCH(QString, expected);
+    QTextDocument doc;
+    BuildStyledResume(doc);
+    const QStringList paragraphs =
+        DescribeParagraphs(Unzip(DocxPackageBytes(doc)).value(u"word/document.xml"_s));
+    QCOMPARE(paragraphs.size(), doc.blockCount());
+    QCOMPARE(paragraphs.at(paragraph), expected);
+}
+
+// Each distinct target once, external, in the order of first use; a reader
+// of the package still sees the links' text.
+void TestDocxExport::linksAndTheirRelationships()
+{
+    QTextDocument doc;
+    BuildStyledResume(doc);
+    const QByteArray package = DocxPackageBytes(doc);
+    const QStringList relationships =
+        RelationshipsOf(Unzip(package).value(u"word/_rels/document.xml.rels"_s));
+    QCOMPARE(relationships.filter(u"hyperlink"_s),
+             (QStringList{u"rIdLink1 hyperlink mailto:ann@example.org External"_s,
+                          u"rIdLink2 hyperlink https://example.org/ann External"_s}));
+    QStringList paragraphs;
+    QVERIFY(ReadDocxParagraphs(package, paragraphs));
+    QCOMPARE(paragraphs, ReaderLines(doc));
+}
+
+// One numbering instance for each indent, "•" in the text's own font (no
+// Symbol font and its private-use bullet).
+void TestDocxExport::bulletListsByIndent()
+{
+    QTextDocument doc;
+    BuildStyledResume(doc);
+    const QByteArray numbering = Unzip(DocxPackageBytes(doc)).value(u"word/numbering.xml"_s);
+    const QMap<QString, QString> indents = BulletIndents(numbering);
+    QCOMPARE(indents.keys(), (QStringList{u"1"_s, u"2"_s}));
+    QCOMPARE(indents.value(u"1"_s), u"360 180"_s);
+    QCOMPARE(indents.value(u"2"_s), u"720 260"_s);
+    QVERIFY(Elements(numbering, kWord, u"rFonts", {}).isEmpty());
+    QVERIFY(!numbering.contains("\xEF\x82\xB7")); // U+F0B7 in UTF-8
+}
+
+// Page 1 has an empty header of its own, the others the name and the page
+// number with its fields, small, the number at a right tab on the margin.
+void TestDocxExport::runningHeader()
+{
+    QTextDocument doc;
+    BuildStyledResume(doc);
+    const QMap<QString, QByteArray> entries = Unzip(DocxPackageBytes(doc));
+    const QString strSection = CompactElement(entries.value(u"word/document.xml"_s), u"sectPr");
+    QVERIFY2(strSection.startsWith(u"sectPr[headerReference(type=default id=rIdHeader) "
+                                   u"headerReference(type=first id=rIdFirstHeader) pgSz"_s),
+             qPrintable(strSection));
+    QVERIFY2(strSection.endsWith(u" titlePg]"_s), qPrintable(strSection));
+    const QStringList relationships =
+        RelationshipsOf(entries.value(u"word/_rels/document.xml.rels"_s));
+    QVERIFY(relationships.contains(u"rIdHeader header header1.xml"_s));
+    QVERIFY(relationships.contains(u"rIdFirstHeader header header2.xml"_s));
+
+    const QString strSmall = u"rPr[sz(val=16) szCs(val=16)]"_s;
+    const QStringList expected{u"pPr[tabs[tab(val=right pos=10080)] "_s + strSmall + u"] | "_s +
+                               strSmall + u"'Ann Lee' | "_s + strSmall + u"⇥ | "_s + strSmall +
+                               u"'Page ' | fldSimple(instr= PAGE )["_s + strSmall + u"'2'] | "_s +
+                               strSmall + u"' of ' | fldSimple(instr= NUMPAGES )["_s + strSmall +
+                               u"'2']"_s};
+    QCOMPARE(DescribeParagraphs(entries.value(u"word/header1.xml"_s)), expected);
+    QCOMPARE(DescribeParagraphs(entries.value(u"word/header2.xml"_s)),
+             QStringList{u"pPr["_s + strSmall + u']'});
+}
+
+void TestDocxExport::pageOfTheResume_data()
+{
+    QTest::addColumn<bool>("hasPage");
+    QTest::addColumn<QSizeF>("paper");      // points
+    QTest::addColumn<QMarginsF>("margins"); // points
+    QTest::newRow("none: the classic printout's") << false << QSizeF() << QMarginsF();
+    QTest::newRow("A5, margins of their own")
+        << true << QSizeF(420, 595) << QMarginsF(36, 90, 45, 54);
+    QTest::newRow("Letter, a narrow top margin")
+        << true << QSizeF(612, 792) << QMarginsF(54, 18, 54, 9);
+}
+
+// The section has the résumé's paper and margins in twips, and the header
+// stands within the top margin, so that the text begins where it would
+// without one.
+void TestDocxExport::pageOfTheResume()
+{
+    QFETCH(bool, hasPage);
+    QFETCH(QSizeF, paper);
+    QFETCH(QMarginsF, margins);
+    QTextDocument doc;
+    doc.setPlainText(u"text"_s);
+    QString strSize;
+    QString strMargins;
+    if (hasPage)
+    {
+        SetResumePage(doc, {QPageSize(paper, QPageSize::Point), margins});
+        strSize = u"%1 %2"_s.arg(qRound(paper.width() * 20)).arg(qRound(paper.height() * 20));
+        strMargins = u"%1 %2 %3 %4"_s.arg(qRound(margins.top() * 20))
+                         .arg(qRound(margins.right() * 20))
+                         .arg(qRound(margins.bottom() * 20))
+                         .arg(qRound(margins.left() * 20));
+    }
+    else
+    {
+        // The paper of the files, and the printout's text area on it.
+        const QSizeF local = LocalResumePaper().size(QPageSize::Point);
+        const int nWidth = qRound(local.width() * 20);
+        const int nHeight = qRound(local.height() * 20);
+        const QRectF text = ResumeTextArea(nWidth, nHeight, kTwipsPerInch, kTwipsPerInch);
+        strSize = u"%1 %2"_s.arg(nWidth).arg(nHeight);
+        strMargins = u"%1 %2 %3 %4"_s.arg(qRound(text.top()))
+                         .arg(nWidth - qRound(text.right()))
+                         .arg(nHeight - qRound(text.bottom()))
+                         .arg(qRound(text.left()));
+    }
+    const QByteArray document = Unzip(DocxPackageBytes(doc)).value(u"word/document.xml"_s);
+    QCOMPARE(Elements(document, kWord, u"pgSz", {u"w:w"_s, u"w:h"_s}), QStringList{strSize});
+    QCOMPARE(
+        Elements(document, kWord, u"pgMar", {u"w:top"_s, u"w:right"_s, u"w:bottom"_s, u"w:left"_s}),
+        QStringList{strMargins});
+    // The header's line of 8 points, single spaced, in twips.
+    constexpr int kHeaderLine = 8 * 20 * 115 / 100;
+    const QStringList header = Elements(document, kWord, u"pgMar", {u"w:header"_s});
+    QCOMPARE(header.size(), 1);
+    const int nHeader = header.first().toInt();
+    const int nTop = strMargins.section(u' ', 0, 0).toInt();
+    QVERIFY2(nHeader >= 0 && nHeader + kHeaderLine <= nTop,
+             qPrintable(u"header %1, top margin %2"_s.arg(nHeader).arg(nTop)));
+}
+
+void TestDocxExport::documentProperties_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("expected"); // the core properties' elements
+    QTest::newRow("a name") << u"José Núñez-García"_s
+                            << QStringList{u"title José Núñez-García – Résumé"_s,
+                                           u"creator José Núñez-García"_s};
+    QTest::newRow("no name") << QString() << QStringList{u"title Résumé"_s};
+}
+
+// The title every file of the résumé has, its author when there is a name,
+// and no date, which would change with every export.
+void TestDocxExport::documentProperties()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, expected);
+    QTextDocument doc;
+    doc.setPlainText(u"text"_s);
+    QTextFrameFormat root = doc.rootFrame()->frameFormat();
+    root.setProperty(ResumeProperty::PersonName, name);
+    doc.rootFrame()->setFrameFormat(root);
+    QXmlStreamReader xml(Unzip(DocxPackageBytes(doc)).value(u"docProps/core.xml"_s));
+    QStringList found;
+    while (xml.readNextStartElement())
+    {
+        if (xml.name() == u"coreProperties")
+            continue;
+        found.append(xml.name().toString() + u' ' + xml.readElementText());
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(found, expected);
+}
+
+// The same résumé gives the same bytes: no part and no entry of the archive
+// carries the time of the export.
+void TestDocxExport::sameBytesEachTime()
+{
+    QTextDocument first;
+    BuildStyledResume(first);
+    QTextDocument second;
+    BuildStyledResume(second);
+    const QByteArray package = DocxPackageBytes(first);
+    QCOMPARE(DocxPackageBytes(second), package);
+    QCOMPARE(DocxPackageBytes(first), package);
+
+    QByteArray bytes = package;
+    QBuffer buffer(&bytes);
+    QuaZip zip(&buffer);
+    QVERIFY(zip.open(QuaZip::mdUnzip));
+    const QList<QuaZipFileInfo64> infos = zip.getFileInfoList64();
+    QCOMPARE(infos.size(), 12);
+    for (const QuaZipFileInfo64& info : infos)
+        QVERIFY2(info.dateTime == QDateTime(QDate(1980, 1, 1), QTime(0, 0)),
+                 qPrintable(info.name + u": "_s + info.dateTime.toString(Qt::ISODate)));
 }
 
 QTEST_MAIN(TestDocxExport)

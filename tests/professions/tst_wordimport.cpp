@@ -132,6 +132,10 @@ void TestWordImport::docxParagraphs_data()
         << WordPackage("<w:p><w:r><w:t>A</w:t><w:tab/><w:t>B</w:t><w:noBreakHyphen/><w:t>C</w:t>"
                        "<w:br/><w:t>D</w:t><w:br w:type=\"page\"/><w:t>E</w:t></w:r></w:p>")
         << QStringList{u"A\tB-C"_s, u"DE"_s};
+    QTest::newRow("tab stops of the paragraph's properties are no tabs")
+        << WordPackage("<w:p><w:pPr><w:tabs><w:tab w:val=\"right\" w:pos=\"9360\"/></w:tabs>"
+                       "</w:pPr><w:r><w:t>A</w:t><w:tab/><w:t>B</w:t></w:r></w:p>")
+        << QStringList{u"A\tB"_s};
     QTest::newRow("deleted text, field codes and drawing fallbacks left out")
         << WordPackage(
                "<w:p><w:del><w:r><w:delText>old</w:delText></w:r></w:del>"

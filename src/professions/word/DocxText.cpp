@@ -32,6 +32,13 @@ bool IsFallback(const QXmlStreamReader& xml)
            xml.namespaceUri() == u"http://schemas.openxmlformats.org/markup-compatibility/2006";
 }
 
+// A paragraph's properties hold no text; their tab stops (w:tabs/w:tab) are
+// no tab characters.
+bool IsParagraphProperties(const QXmlStreamReader& xml)
+{
+    return xml.name() == u"pPr" && IsWordNamespace(xml.namespaceUri());
+}
+
 // What one part may unpack to: bytes in all, and bytes in one run without a
 // '<'. The XML reader holds a text or an attribute whole before it hands it
 // on, so a single run of a gigabyte would be held whole: the run is bounded
@@ -172,7 +179,7 @@ private:
 
     void Start(const QXmlStreamReader& xml)
     {
-        if (IsFallback(xml))
+        if (IsFallback(xml) || IsParagraphProperties(xml))
         {
             m_nSkipDepth = 1;
             return;

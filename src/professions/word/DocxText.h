@@ -7,8 +7,9 @@
 // read in process: one entry per paragraph of the main document part, in
 // document order. A manual line break inside a paragraph starts a new entry,
 // as the reader of the document sees a new line there; a tab reads as a tab.
-// Deleted revisions, field codes and the fallback copies of drawings are not
-// text the reader sees, so they are left out.
+// Deleted revisions, field codes, the fallback copies of drawings and the
+// paragraphs' properties (their tab stops) are not text the reader sees, so
+// they are left out.
 //
 // The package comes from elsewhere, so the reading is bounded: the main part
 // is streamed, never held whole, and reading stops with a failure once more
