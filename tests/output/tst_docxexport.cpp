@@ -1,7 +1,7 @@
 #include "DocumentFixture.h"
 #include "RichTextMarkup.h"
-#include "WordStyledResume.h"
 #include "TestFiles.h"
+#include "WordStyledResume.h"
 #include "output/DocxExport.h"
 #include "output/ResumeComposer.h"
 #include "output/ResumeExport.h"
@@ -223,6 +223,18 @@ QString DescribeDocx(const QByteArray& package)
             if (IsWord(xml, u"r"))
             {
                 ReadRun(xml, paragraph);
+                continue;
+            }
+            // A link's runs read as the runs around them.
+            if (IsWord(xml, u"hyperlink"))
+            {
+                while (xml.readNextStartElement())
+                {
+                    if (IsWord(xml, u"r"))
+                        ReadRun(xml, paragraph);
+                    else
+                        xml.skipCurrentElement();
+                }
                 continue;
             }
             if (!IsWord(xml, u"pPr"))

@@ -1,6 +1,6 @@
 #include "PdfContents.h"
-#include "WordStyledResume.h"
 #include "TestFiles.h"
+#include "WordStyledResume.h"
 #include "output/DocxExport.h"
 
 #include <QProcess>
