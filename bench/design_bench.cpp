@@ -3,14 +3,18 @@
 // page in a 1,280 x 900 window: switching from one design to the next (the
 // combo box's choice up to the moment the page has been painted again: the
 // résumé composed in the new design, laid out at the page's width and
-// painted), the page's activation, and drawing the pictures of the designs
-// when the list first opens after an activation. Prints the median of the
-// runs and whether a switch stays under 100 ms.
+// painted, with the spell check's underlines of the new page), the page's
+// activation, and drawing the pictures of the designs when the list first
+// opens after an activation. Prints the median of the runs and whether a
+// switch stays under 100 ms.
 //
 // The page stands alone, as in the tests: no undo history; its settings
-// live in a temporary folder.
+// live in a temporary folder. The spell check is on, with a dictionary that
+// knows the words of the contact lines only, so that most words are
+// underlined; the words are checked once, before the timing.
 
 #include "BenchSupport.h"
+#include "FakeSpellDictionary.h"
 #include "IsolatedEnvironment.h"
 #include "document/VitaforgeDoc.h"
 #include "editor/DesignCombo.h"
@@ -19,9 +23,11 @@
 #include "output/ResumeComposer.h"
 #include "output/ResumeDesign.h"
 #include "product/Settings.h"
+#include "product/Spelling.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QPageLayout>
 #include <QPdfWriter>
 
@@ -106,6 +112,8 @@ int main(int argc, char* argv[])
     if (!environment.IsValid())
         qFatal("design_bench: cannot create a temporary folder");
     CSettings::Instance(); // no library: headings are the section keys
+    CSpelling::Install(std::make_unique<CFakeSpellDictionary>(
+        QStringList{u"ANN"_s, u"MARIE"_s, u"LEE"_s, u"Dayton"_s, u"OH"_s}));
 
     CVitaforgeDoc doc;
     FillResume(doc);
@@ -114,8 +122,14 @@ int main(int argc, char* argv[])
     page.resize(kPageSize);
     page.show();
     page.OnSetActive();
-    QCoreApplication::processEvents();
     auto* pCombo = page.findChild<CDesignCombo*>(u"designCombo"_s);
+    // Untimed: each design once, and the words to the dictionary's thread
+    // and back.
+    for (int i = 1; i <= pCombo->count(); ++i)
+        pCombo->setCurrentIndex(i % pCombo->count());
+    const QDeadlineTimer settled(1000);
+    while (!settled.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 
     std::printf("build_type %s\n", VITAFORGE_BUILD_TYPE);
     PrintCount("printed_pages", PrintedPages(doc));
@@ -125,6 +139,7 @@ int main(int argc, char* argv[])
             [&]
             {
                 pCombo->setCurrentIndex((pCombo->currentIndex() + 1) % pCombo->count());
+                QCoreApplication::processEvents(); // the highlighter's pass
                 page.repaint();
             }));
     const double msSwitch = Median(std::move(switches));
@@ -153,5 +168,6 @@ int main(int argc, char* argv[])
                          }),
                 1);
     PrintGoal("design_switch_under_100_ms", msSwitch < kSwitchGoalMs);
+    CSpelling::Install(nullptr);
     return 0;
 }
