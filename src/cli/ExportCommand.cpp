@@ -5,6 +5,7 @@
 #include "document/VitaforgeDoc.h"
 #include "interchange/JsonResumeWriter.h"
 #include "output/ResumeComposer.h"
+#include "output/ResumeDesign.h"
 #include "output/ResumeExport.h"
 #include "product/OutputApproval.h"
 #include "product/Settings.h"
@@ -23,6 +24,7 @@ struct CExportArguments
     QString strTemplate;
     QString strOutput;
     QString strLibrary;
+    QString strDesign; // as given; empty: the template's own
     EResumeFormat format = EResumeFormat::Rtf;
 };
 
@@ -40,6 +42,8 @@ std::optional<CExportArguments> ParseArguments(const QStringList& args)
             bOk = TakeOptionValue(args, i, strFormat);
         else if (strArg == u"--library")
             bOk = TakeOptionValue(args, i, parsed.strLibrary);
+        else if (strArg == u"--design")
+            bOk = TakeOptionValue(args, i, parsed.strDesign);
         else if (strArg.startsWith(u'-') || !parsed.strTemplate.isEmpty())
             bOk = false;
         else
@@ -58,12 +62,31 @@ std::optional<CExportArguments> ParseArguments(const QStringList& args)
     return parsed;
 }
 
+// The design --design names; none when it names no design, which is a usage
+// error whose message lists the designs there are.
+std::optional<EResumeDesign> ChosenDesign(const QString& strName)
+{
+    const std::optional<EResumeDesign> design = DesignFromName(strName);
+    if (!design)
+    {
+        QStringList names;
+        for (const EResumeDesign known : AllResumeDesigns())
+            names.append(DesignName(known));
+        UserInterface().ShowText(
+            LoadText(EText::CliUnknownDesign).arg(strName, names.join(u", "_s)),
+            EMessageIcon::Error);
+    }
+    return design;
+}
 } // namespace
 
 int RunExportCommand(const QStringList& args)
 {
     const std::optional<CExportArguments> parsed = ParseArguments(args);
     if (!parsed)
+        return CliUsage;
+    std::optional<EResumeDesign> design;
+    if (!parsed->strDesign.isEmpty() && !(design = ChosenDesign(parsed->strDesign)))
         return CliUsage;
     if (!LoadSettingsWithLibrary(parsed->strLibrary))
         return CliFailure;
@@ -72,6 +95,8 @@ int RunExportCommand(const QStringList& args)
     CVitaforgeDoc doc;
     if (!doc.OpenDocument(parsed->strTemplate))
         return CliFailure; // the document showed why
+    if (design)            // for this export only: the template is not written
+        doc.SetDesign(*design);
     bool bWritten = false;
     if (parsed->format == EResumeFormat::Json)
         bWritten = SaveJsonResume(doc, parsed->strOutput);

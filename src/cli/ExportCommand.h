@@ -2,9 +2,11 @@
 
 #include <QStringList>
 
-// "export TEMPLATE -o OUT [--format rtf|pdf|odt|docx|txt|json] [--library LIB]":
-// composes the résumé of a template, with the section titles of the library
-// (the one the settings name unless LIB is given), and writes it to OUT in
+// "export TEMPLATE -o OUT [--format rtf|pdf|odt|docx|txt|json] [--library LIB]
+// [--design NAME]": composes the résumé of a template, with the section titles
+// of the library (the one the settings name unless LIB is given), in the
+// template's design or the one NAME gives (any case; a name that is no design
+// is a usage error whose message lists the designs), and writes it to OUT in
 // the format given, or the one OUT's extension names; "json" writes JSON
 // Resume from the template's parts. args holds the words
 // after "export". Returns an ECliExit; on failure no output file is left.

@@ -26,6 +26,7 @@ const char* const kUsage =
     "  vitaforge-cli library titles LIB\n"
     "  vitaforge-cli export TEMPLATE -o OUT [--format rtf|pdf|odt|docx|txt|json] "
     "[--library LIB]\n"
+    "                [--design classic|modern|elegant|compact]\n"
     "  vitaforge-cli import SOURCE [--library LIB]\n"
     "  vitaforge-cli resume-from-json RESUME.json -o TEMPLATE.vft "
     "--profession NAME [--library LIB]\n";

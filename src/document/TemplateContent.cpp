@@ -31,6 +31,7 @@ bool ReadTemplateBytes(const QByteArray& bytes, CTemplateContent& content,
         !reader.ReadExperience(content.experience.Title, content.experience.Items) ||
         !reader.ReadEducation(content.education.Title, content.education.Items))
         return fail({});
+    content.design = reader.ReadDesign();
     if (const CTemplateLimitBreach breach = CheckTemplateLimits(content))
         return fail({{}, breach});
 
@@ -67,6 +68,7 @@ QString TemplateTextFromContent(const CTemplateContent& content)
     QString strText;
     CXmlVitaforgeDocWriter writer;
     writer.SetOutput(strText);
+    writer.WriteDesign(content.design);
     writer.WriteProfession(content.strProfession);
     writer.WriteContactInfo(content.contact);
     writer.WriteListSections(content.listSections);

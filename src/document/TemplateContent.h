@@ -5,6 +5,7 @@
 #include "document/ExperienceSection.h"
 #include "document/ListSectionMap.h"
 #include "document/TemplateLimits.h"
+#include "output/ResumeDesign.h"
 #include "xml/XmlTextFiles.h"
 
 #include <QByteArray>
@@ -19,6 +20,7 @@ struct CTemplateContent
     CListSectionMap listSections;
     CExperienceSection experience;
     CEducationSection education;
+    EResumeDesign design = kDefaultResumeDesign;
 };
 
 // Why a template could not be read, for a message that names the reason.

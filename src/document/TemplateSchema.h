@@ -22,6 +22,13 @@ inline constexpr QStringView kCurrent = u"Current";
 inline constexpr QStringView kDuties = u"Duties";
 inline constexpr QStringView kDuty = u"Duty";
 inline constexpr QStringView kYear = u"Year";
+// An attribute of the root: the name of the design the résumé is composed in
+// (DesignName). An attribute, not a child: readers before it took every
+// unknown child of the root for a list section and refused one without a
+// "Title", while they never look at the root's attributes. It is left out for
+// Classic, so that a classic résumé's file is the one those readers wrote; a
+// template without it, or with a name this program does not know, is Classic.
+inline constexpr QStringView kDesign = u"Design";
 
 template <typename Record> struct CTextField
 {

@@ -1,5 +1,6 @@
 #include "document/VitaforgeDoc.h"
 
+#include "document/NewResumeDesign.h"
 #include "document/TemplateContent.h"
 #include "document/TemplateText.h"
 #include "document/VitaforgePageQuery.h"
@@ -88,6 +89,7 @@ void CVitaforgeDoc::Start(QString strProfession, CSuggestionMap suggestions, CRe
     m_listSections = std::move(parts.listSections);
     m_education = std::move(parts.education);
     m_experience = std::move(parts.experience);
+    m_design = DesignForNewResumes();
     SetModifiedFlag(bModified);
     emit DocumentReset();
 }
@@ -110,6 +112,7 @@ bool CVitaforgeDoc::OpenDocument(const QString& strPath)
     m_listSections = std::move(content.listSections);
     m_experience = std::move(content.experience);
     m_education = std::move(content.education);
+    m_design = content.design;
     m_suggestions = std::move(suggestions);
     SetModifiedFlag(false);
     emit DocumentReset();
@@ -153,7 +156,16 @@ QString CVitaforgeDoc::StoreText()
 // The document's own data (shared, not copied: the lists are Qt's).
 CTemplateContent CVitaforgeDoc::Content() const
 {
-    return {m_profession, m_contact, m_listSections, m_experience, m_education};
+    return {m_profession, m_contact, m_listSections, m_experience, m_education, m_design};
+}
+
+void CVitaforgeDoc::SetDesign(EResumeDesign design, bool bMarkModified)
+{
+    if (design == m_design)
+        return;
+    m_design = design;
+    if (bMarkModified)
+        SetModifiedFlag();
 }
 
 QString CVitaforgeDoc::GetSectionTitle(const QString& strKey) const

@@ -7,6 +7,7 @@
 #include "document/ResumeParts.h"
 #include "document/TemplateContent.h"
 #include "document/TemplateLimits.h"
+#include "output/ResumeDesign.h"
 
 #include <QObject>
 
@@ -59,6 +60,12 @@ public:
     const CTemplateLimitBreach& LastSaveBreach() const { return m_saveBreach; }
 
     QString GetProfession() const { return m_profession; }
+    // The design the résumé is composed in: a new résumé's comes from the
+    // settings (DesignForNewResumes), an opened one's from its template.
+    EResumeDesign GetDesign() const { return m_design; }
+    // A change marks the résumé modified, unless bMarkModified is false: an
+    // undo step that puts a design back leaves the flag to the undo history.
+    void SetDesign(EResumeDesign design, bool bMarkModified = true);
     QString GetSectionTitle(const QString& strKey) const;
     void GetListSection(const QString& strKey, QString& strTitle, QStringList& items) const;
     // The contact record, the experience and the education as the résumé has
@@ -109,5 +116,6 @@ private:
                                 CSuggestionMap& suggestions);
 
     IVitaforgePageQuery* m_pPages = nullptr;
+    EResumeDesign m_design = kDefaultResumeDesign;
     bool m_bModified = false;
 };

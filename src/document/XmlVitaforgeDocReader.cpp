@@ -158,3 +158,14 @@ bool CXmlVitaforgeDocReader::ReadExperience(QString& strTitle, QList<CExperience
 {
     return ReadTitledItems(m_root, kExperience, strTitle, items, ReadJob);
 }
+
+// A template from before there were designs is in the classic look, whatever
+// the default of new résumés; so is one that names a design this program
+// does not know (a newer one wrote it).
+EResumeDesign CXmlVitaforgeDocReader::ReadDesign()
+{
+    const CXmlAttribute* pDesign = m_root.GetAttr(kDesign);
+    const std::optional<EResumeDesign> design =
+        pDesign ? DesignFromName(pDesign->GetValue()) : std::nullopt;
+    return design.value_or(EResumeDesign::Classic);
+}

@@ -16,6 +16,8 @@ public:
     bool ReadListSections(CListSectionMap& sections) override;
     bool ReadEducation(QString& strTitle, QList<CEducationItem>& items) override;
     bool ReadExperience(QString& strTitle, QList<CExperienceItem>& items) override;
+    // From the root's "Design" attribute (TemplateSchema::kDesign).
+    EResumeDesign ReadDesign() override;
 
     CXmlNode m_root;
     CXmlFileFault m_fault; // why the last Parse failed

@@ -90,3 +90,11 @@ void CXmlVitaforgeDocWriter::WriteExperience(const QString& strTitle,
         AppendItems(*AppendElement(*pItem, kDuties), kDuty, item.Duties);
     }
 }
+
+// Classic, the look of every template from before there were designs, is
+// written as those were: without the attribute.
+void CXmlVitaforgeDocWriter::WriteDesign(EResumeDesign design)
+{
+    if (design != EResumeDesign::Classic)
+        m_root.AppendAttr(CreateAttr(kDesign.toString(), DesignName(design)));
+}

@@ -16,6 +16,8 @@ public:
     void WriteListSections(const CListSectionMap& sections) override;
     void WriteEducation(const QString& strTitle, const QList<CEducationItem>& items) override;
     void WriteExperience(const QString& strTitle, const QList<CExperienceItem>& items) override;
+    // As the root's "Design" attribute (TemplateSchema::kDesign).
+    void WriteDesign(EResumeDesign design) override;
 
     CXmlNode m_root;
 

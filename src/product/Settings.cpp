@@ -24,6 +24,7 @@ const QString kUpdateUrlValue = u"UpdateUrl"_s;
 const QString kHowToUseValue = u"HowToUseFileName"_s;
 const QString kContributeValue = u"ContributeFileName"_s;
 const QString kLinkCountValue = u"KavelloLinkCount"_s;
+const QString kDefaultDesignValue = u"DefaultDesign"_s;
 
 // Defaults.
 const QString kDefaultDatabaseName = u"Database.xml"_s;
@@ -185,6 +186,16 @@ QString CSettings::GetLink(int nIndex) const
 QString CSettings::GetDefaultResumeFolder() const
 {
     return DocumentsFolder();
+}
+
+QString CSettings::GetDefaultDesign() const
+{
+    return ReadProfileString(kDefaultDesignValue, QString());
+}
+
+bool CSettings::SetDefaultDesign(const QString& strName)
+{
+    return WriteProfileString(kDefaultDesignValue, strName);
 }
 
 QString CSettings::GetObjectiveKey() const

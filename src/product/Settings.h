@@ -49,6 +49,14 @@ public:
     QString GetLink(int nIndex) const;
     const CSectionTitlesCollection& GetSectionTitles() const { return m_sectionTitles; }
     QString GetDefaultResumeFolder() const;
+    // The name of the design new résumés start in, as the user last chose it
+    // on the Preview page; empty before the first choice. Read from the store
+    // at each call, so that a choice made in another window counts for the
+    // next new résumé here too.
+    QString GetDefaultDesign() const;
+    // Stores the design new résumés start in; false when the store cannot be
+    // written.
+    bool SetDefaultDesign(const QString& strName);
     // Where the shipped data lives; names that are not absolute paths (the
     // library, the help texts) are taken from here.
     QString GetDataFolder() const { return m_strDataFolder; }

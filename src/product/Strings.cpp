@@ -216,6 +216,14 @@ QString LoadText(EText text)
         return u"Page %1 of %2"_s;
     case EText::DesignLabel:
         return u"Design:"_s;
+    case EText::DesignAccessibleName:
+        return u"Design"_s;
+    case EText::DesignToolTip:
+        return u"How the résumé looks. New résumés start in the design chosen here."_s;
+    case EText::StepChangeDesign:
+        return u"Change Design"_s;
+    case EText::CliUnknownDesign:
+        return u"Unknown design \"%1\". The designs are: %2."_s;
     case EText::DesignClassic:
         return u"Classic"_s;
     case EText::DesignModern:

@@ -116,38 +116,43 @@ QString LoadCaption(int nId);
 // Texts the program shows that carry no number of their own.
 enum class EText
 {
-    MenuFile,               // "&File"
-    MenuView,               // "&View"
-    MenuProfessions,        // "&Professions"
-    MenuTools,              // "&Tools"
-    MenuLinks,              // "Kave&llo"
-    MenuHelp,               // "&Help"
-    RecentFile,             // "Recent File": the recent files' item while there are none
-    RequiredFieldsHeading,  // "Please fill out all required fields:\n"
-    EnterResumeFolder,      // "  Please enter Resume Folder."
-    Untitled,               // "Untitled": the name of a résumé never saved
-    ContactFirstName,       // "First Name:"
-    ContactLastName,        // "Last Name:"
-    ContactMiddleName,      // "Middle Name:"
-    ContactCityStateZip,    // "City, State, Zip:"
-    ContactPhone,           // "Phone:"
-    ContactAltPhone,        // "Alt. Phone:"
-    ContactEmail,           // "Email:"
-    RequiredStar,           // "*": the mark beside a required field
-    PhonePartSeparator,     // "-": between the parts of a phone number
-    NoSelection,            // "--": the empty choice of a list
-    StateCodes,             // the state codes "AL" to "WY" and "DC", separated by single blanks
-    PhoneTypeCell,          // "Cell"
-    PhoneTypeHome,          // "Home"
-    PhoneTypeWork,          // "Work"
-    ContactFieldsRequired,  // "All required fields should be filled out."
-    SectionTitleLabel,      // "Section Title:" on the list pages
-    OkButton,               // "OK": the default button of the small dialogs
-    PrintDocumentName,      // "Resume": the print job's name
-    ResumeFileTitle,        // "%1 – Résumé": the title of an exported file, %1 the name
-    ResumeFileTitleNoName,  // "Résumé": that title when the contact has no name
-    RunningPageNumber,      // "Page %1 of %2" in the header of page 2 and later
-    DesignLabel,            // "Design:" on the Preview page
+    MenuFile,              // "&File"
+    MenuView,              // "&View"
+    MenuProfessions,       // "&Professions"
+    MenuTools,             // "&Tools"
+    MenuLinks,             // "Kave&llo"
+    MenuHelp,              // "&Help"
+    RecentFile,            // "Recent File": the recent files' item while there are none
+    RequiredFieldsHeading, // "Please fill out all required fields:\n"
+    EnterResumeFolder,     // "  Please enter Resume Folder."
+    Untitled,              // "Untitled": the name of a résumé never saved
+    ContactFirstName,      // "First Name:"
+    ContactLastName,       // "Last Name:"
+    ContactMiddleName,     // "Middle Name:"
+    ContactCityStateZip,   // "City, State, Zip:"
+    ContactPhone,          // "Phone:"
+    ContactAltPhone,       // "Alt. Phone:"
+    ContactEmail,          // "Email:"
+    RequiredStar,          // "*": the mark beside a required field
+    PhonePartSeparator,    // "-": between the parts of a phone number
+    NoSelection,           // "--": the empty choice of a list
+    StateCodes,            // the state codes "AL" to "WY" and "DC", separated by single blanks
+    PhoneTypeCell,         // "Cell"
+    PhoneTypeHome,         // "Home"
+    PhoneTypeWork,         // "Work"
+    ContactFieldsRequired, // "All required fields should be filled out."
+    SectionTitleLabel,     // "Section Title:" on the list pages
+    OkButton,              // "OK": the default button of the small dialogs
+    PrintDocumentName,     // "Resume": the print job's name
+    ResumeFileTitle,       // "%1 – Résumé": the title of an exported file, %1 the name
+    ResumeFileTitleNoName, // "Résumé": that title when the contact has no name
+    RunningPageNumber,     // "Page %1 of %2" in the header of page 2 and later
+    DesignLabel,           // "Design:" on the Preview page
+    DesignAccessibleName,  // "Design": the Preview page's list of designs, for screen readers
+    DesignToolTip,         // what choosing a design does, on that list
+    StepChangeDesign,      // "Change Design": the undo step of a design chosen
+    // %1 (as given) names no design; %2 the designs there are, comma-separated
+    CliUnknownDesign,
     DesignClassic,          // "Classic"
     DesignModern,           // "Modern"
     DesignElegant,          // "Elegant"

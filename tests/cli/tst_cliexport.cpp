@@ -2,6 +2,7 @@
 #include "DocumentFixture.h"
 #include "ExportedText.h"
 #include "output/ResumeComposer.h"
+#include "output/ResumeDesign.h"
 #include "output/ResumeExport.h"
 #include "product/Strings.h"
 #include "professions/word/DocxText.h"
@@ -37,6 +38,9 @@ private slots:
     void refusesOutputs();
     void writesThroughLinks_data();
     void writesThroughLinks();
+    void designOverridesTheTemplatesForThisExport_data();
+    void designOverridesTheTemplatesForThisExport();
+    void usageNamesEveryDesign();
 
 private:
     // Runs vitaforge-cli with its settings in the fixture's folder; returns
@@ -144,6 +148,14 @@ void TestCliExport::failures_data()
     QTest::newRow("two templates") << with({tmpl, tmpl, u"-o"_s, out}) << 2 << QString();
     QTest::newRow("option without value")
         << QStringList{tmpl, u"-o"_s, out, u"--library"_s} << 2 << QString();
+    QTest::newRow("unknown design") << with({tmpl, u"-o"_s, out, u"--design"_s, u"bogus"_s}) << 2
+                                    << LoadText(EText::CliUnknownDesign)
+                                           .arg(u"bogus"_s, u"Classic, Modern, Elegant, Compact"_s);
+    QTest::newRow("design without name")
+        << with({tmpl, u"-o"_s, out, u"--design"_s}) << 2 << QString();
+    QTest::newRow("design given twice")
+        << with({tmpl, u"-o"_s, out, u"--design"_s, u"modern"_s, u"--design"_s, u"compact"_s}) << 2
+        << QString();
 }
 
 void TestCliExport::failures()
@@ -170,8 +182,9 @@ void TestCliExport::failures()
     }
     QString strError;
     QCOMPARE(Run(args, strError), exitCode);
-    if (exitCode == 2)
-        QVERIFY(strError.startsWith(u"usage:"_s));
+    if (exitCode == 2) // what was wrong, when it is more than the words, then the usage
+        QVERIFY2(strError.startsWith(message.isEmpty() ? u"usage:"_s : message + u"\nusage:"_s),
+                 qPrintable(strError));
     else // a described message may go on with the file and the reason
         QVERIFY2(strError == message || strError.startsWith(message + u"\n\n"_s),
                  qPrintable(strError));
@@ -447,6 +460,48 @@ void TestCliExport::writesThroughLinks()
     QCOMPARE(QDir(dir.filePath(u"links"_s))
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList{u"middle"_s});
+}
+
+void TestCliExport::designOverridesTheTemplatesForThisExport_data()
+{
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("modern, in lower case") << u"modern"_s << u"modern.pdf"_s;
+    QTest::newRow("COMPACT") << u"COMPACT"_s << u"compact.txt"_s;
+    QTest::newRow("classic") << u"Classic"_s << u"classic.rtf"_s;
+}
+
+// --design names the design of this export: the file is written, and the
+// template keeps its own design (it is not written at all).
+void TestCliExport::designOverridesTheTemplatesForThisExport()
+{
+    QFETCH(QString, design);
+    QFETCH(QString, output);
+    const QString strTemplate = WriteTemplate(u"elegant.vft"_s, [](CVitaforgeDoc& doc)
+                                              { doc.SetDesign(EResumeDesign::Elegant); });
+    const QByteArray before = ReadFileBytes(strTemplate);
+    const QString strOut = m_fixture.Path(output);
+    QString strError;
+    QCOMPARE(Run({strTemplate, u"-o"_s, strOut, u"--design"_s, design, u"--library"_s,
+                  FixturePath(u"library-small.xml"_s)},
+                 strError),
+             0);
+    QCOMPARE(strError, QString());
+    QVERIFY(ReadFileBytes(strOut).size() > 0);
+    QCOMPARE(ReadFileBytes(strTemplate), before);
+    CVitaforgeDoc reopened;
+    QVERIFY(reopened.OpenDocument(strTemplate));
+    QCOMPARE(reopened.GetDesign(), EResumeDesign::Elegant);
+}
+
+// The usage names the designs there are, so that it cannot fall behind them.
+void TestCliExport::usageNamesEveryDesign()
+{
+    QString strError;
+    QCOMPARE(Run({}, strError), 2);
+    QVERIFY(strError.startsWith(u"usage:"_s));
+    for (const EResumeDesign design : AllResumeDesigns())
+        QVERIFY2(strError.contains(DesignName(design).toLower()), qPrintable(DesignName(design)));
 }
 
 QTEST_MAIN(TestCliExport)

@@ -2,6 +2,7 @@
 #include "document/XmlVitaforgeDocWriter.h"
 
 #include <QTest>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -94,11 +95,13 @@ CResume SampleResume(const QString& odd)
     return resume;
 }
 
-QString WriteResume(const CResume& resume)
+QString WriteResume(const CResume& resume, std::optional<EResumeDesign> design = std::nullopt)
 {
     QString text;
     CXmlVitaforgeDocWriter writer;
     writer.SetOutput(text);
+    if (design)
+        writer.WriteDesign(*design);
     writer.WriteProfession(resume.Profession);
     writer.WriteContactInfo(resume.Contact);
     writer.WriteListSections(resume.Sections);
@@ -226,6 +229,10 @@ private slots:
     void parseRejectsMalformedText_data();
     void parseRejectsMalformedText();
     void parseAcceptsMarkupAfterRoot();
+    void designRoundTrip_data();
+    void designRoundTrip();
+    void designMissingOrUnknownIsClassic_data();
+    void designMissingOrUnknownIsClassic();
 };
 
 void TestTemplateFile::roundTrip_data()
@@ -707,6 +714,74 @@ void TestTemplateFile::parseAcceptsMarkupAfterRoot()
     QString strProfession;
     QVERIFY(reader.ReadProfession(strProfession));
     QCOMPARE(strProfession, u"Nurse"_s);
+}
+
+void TestTemplateFile::designRoundTrip_data()
+{
+    QTest::addColumn<EResumeDesign>("design");
+    for (const EResumeDesign design : AllResumeDesigns())
+        QTest::newRow(qPrintable(DesignName(design))) << design;
+}
+
+// Each design reads back as written. It is an attribute of the root, which
+// the list-section rule (every unknown child of the root is a section, and
+// one without a Title fails the template), shared with the readers from
+// before there were designs, never sees: the same sections read back.
+// Classic is written as those readers' files were, without the attribute.
+void TestTemplateFile::designRoundTrip()
+{
+    QFETCH(EResumeDesign, design);
+    const CResume written = SampleResume(u"plain"_s);
+    const QString text = WriteResume(written, design);
+    if (design == EResumeDesign::Classic)
+        QCOMPARE(text, WriteResume(written));
+    else
+        QVERIFY2(text.startsWith(u"\r\n<Resume Design=\""_s + DesignName(design) + u'"'),
+                 qPrintable(text.left(80)));
+
+    CXmlVitaforgeDocReader reader;
+    QVERIFY(reader.Parse(text));
+    QCOMPARE(reader.ReadDesign(), design);
+    CResume read;
+    QVERIFY(ReadResume(text, read));
+    QVERIFY(read.Sections == written.Sections);
+}
+
+// Each row edits the root element of kHandWritten (none: as it is).
+void TestTemplateFile::designMissingOrUnknownIsClassic_data()
+{
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<EResumeDesign>("design");
+    const QString root = u"<Resume>"_s;
+    QTest::newRow("no attribute") << QStringList() << EResumeDesign::Classic;
+    QTest::newRow("unknown name") << QStringList{root, u"<Resume Design=\"Baroque\">"_s}
+                                  << EResumeDesign::Classic;
+    QTest::newRow("empty name") << QStringList{root, u"<Resume Design=\"\">"_s}
+                                << EResumeDesign::Classic;
+    QTest::newRow("attribute name in lower case")
+        << QStringList{root, u"<Resume design=\"Modern\">"_s} << EResumeDesign::Classic;
+    QTest::newRow("a child, not an attribute")
+        << QStringList{root, u"<Resume><Design Title=\"\">Modern</Design>"_s}
+        << EResumeDesign::Classic;
+    QTest::newRow("design name in another case")
+        << QStringList{root, u"<Resume Design=\"eLEGANT\">"_s} << EResumeDesign::Elegant;
+    QTest::newRow("design name between blanks")
+        << QStringList{root, u"<Resume Design=\" Compact \">"_s} << EResumeDesign::Compact;
+}
+
+// No design, or one this program does not know, is no error: the template
+// reads whole, in Classic.
+void TestTemplateFile::designMissingOrUnknownIsClassic()
+{
+    QFETCH(QStringList, edits);
+    QFETCH(EResumeDesign, design);
+    const QString text = EditedTemplate(edits);
+    CXmlVitaforgeDocReader reader;
+    QVERIFY(reader.Parse(text));
+    QCOMPARE(reader.ReadDesign(), design);
+    CResume read;
+    QVERIFY(ReadResume(text, read));
+    QCOMPARE(read.Profession, u"Nurse"_s);
 }
 
 QTEST_GUILESS_MAIN(TestTemplateFile)

@@ -1,5 +1,6 @@
 #include "DocumentFixture.h"
 #include "FileSizeLimit.h"
+#include "document/NewResumeDesign.h"
 #include "document/TemplateText.h"
 #include "product/Settings.h"
 #include "product/Strings.h"
@@ -32,6 +33,11 @@ private slots:
     void carriageReturnsInTextSaveStably();
     void opensManyItems();
     void failedSaveKeepsFileAndFlag();
+    void newResumeTakesDesignFromSettings_data();
+    void newResumeTakesDesignFromSettings();
+    void openedResumeKeepsItsDesign_data();
+    void openedResumeKeepsItsDesign();
+    void designChangeMarksModified();
 
 private:
     static void FillResume(CVitaforgeDoc& doc);
@@ -53,7 +59,7 @@ struct CSnapshot
     explicit CSnapshot(const CVitaforgeDoc& doc)
         : contact(doc.m_contact), profession(doc.m_profession), lists(doc.m_listSections),
           education(doc.m_education), experience(doc.m_experience), suggestions(doc.m_suggestions),
-          bModified(doc.IsModified())
+          design(doc.GetDesign()), bModified(doc.IsModified())
     {
     }
     bool operator==(const CSnapshot&) const = default;
@@ -64,6 +70,7 @@ struct CSnapshot
     CEducationSection education;
     CExperienceSection experience;
     CSuggestionMap suggestions;
+    EResumeDesign design;
     bool bModified;
 };
 
@@ -110,6 +117,7 @@ void TestVitaforgeDoc::FillResume(CVitaforgeDoc& doc)
                           {},
                           {},
                           {u"Led a team of 6"_s, u"C:\\charts"_s}}}};
+    doc.SetDesign(EResumeDesign::Elegant);
     doc.SetModifiedFlag();
 }
 
@@ -277,6 +285,7 @@ void TestVitaforgeDoc::savedResumeOpensTheSame()
     QVERIFY(reopened.m_listSections == doc.m_listSections); // "Hobbies" kept
     QCOMPARE(reopened.m_education, doc.m_education);
     QCOMPARE(reopened.m_experience, doc.m_experience);
+    QCOMPARE(reopened.GetDesign(), EResumeDesign::Elegant);
     QCOMPARE(reopened.m_suggestions.at(u"Skills"_s).size(), 2);
     QVERIFY(!reopened.IsModified());
     QCOMPARE(reset.count(), 1);
@@ -455,6 +464,92 @@ void TestVitaforgeDoc::failedSaveKeepsFileAndFlag()
     QVERIFY(!bSaved);
     QVERIFY(doc.IsModified());
     QCOMPARE(ReadFileBytes(path), before);
+}
+
+// Each row: the design name the settings hold for new résumés (none: never
+// chosen) and the design a new résumé gets.
+void TestVitaforgeDoc::newResumeTakesDesignFromSettings_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<EResumeDesign>("design");
+    QTest::newRow("never chosen") << QString() << kDefaultResumeDesign;
+    QTest::newRow("modern") << u"Modern"_s << EResumeDesign::Modern;
+    QTest::newRow("compact, as a hand wrote it") << u" compact"_s << EResumeDesign::Compact;
+    QTest::newRow("a design this program lacks") << u"Baroque"_s << kDefaultResumeDesign;
+}
+
+// Whichever way a résumé starts new (asked for a profession, or named one),
+// it takes the design of new résumés; the résumé open before does not pass
+// its own on.
+void TestVitaforgeDoc::newResumeTakesDesignFromSettings()
+{
+    QFETCH(QString, stored);
+    QFETCH(EResumeDesign, design);
+    CDocumentFixture fixture;
+    if (!stored.isNull())
+        CLibraryFixture::Put(u"DefaultDesign"_s, stored);
+    QCOMPARE(DesignForNewResumes(), design);
+
+    CVitaforgeDoc doc;
+    doc.SetDesign(design == EResumeDesign::Elegant ? EResumeDesign::Modern
+                                                   : EResumeDesign::Elegant);
+    fixture.m_ui.m_professions.push_back(u"Registered Nurse"_s);
+    QVERIFY(doc.OnNewDocument());
+    QCOMPARE(doc.GetDesign(), design);
+    QVERIFY(!doc.IsModified());
+
+    CVitaforgeDoc named;
+    QCOMPARE(named.StartForProfession(u"Registered Nurse"_s, CResumeParts()),
+             CVitaforgeDoc::EStartResult::Started);
+    QCOMPARE(named.GetDesign(), design);
+}
+
+void TestVitaforgeDoc::openedResumeKeepsItsDesign_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<EResumeDesign>("design");
+    QTest::newRow("compact") << u"<Resume Design=\"Compact\">"_s << EResumeDesign::Compact;
+    QTest::newRow("none: from before designs") << u"<Resume>"_s << EResumeDesign::Classic;
+    QTest::newRow("unknown") << u"<Resume Design=\"Baroque\">"_s << EResumeDesign::Classic;
+}
+
+// An opened template is in its own design, whatever new résumés start in.
+void TestVitaforgeDoc::openedResumeKeepsItsDesign()
+{
+    QFETCH(QString, root);
+    QFETCH(EResumeDesign, design);
+    CDocumentFixture fixture;
+    QVERIFY(SetDesignForNewResumes(EResumeDesign::Modern));
+    const QString path = fixture.Path(u"designed.vft"_s);
+    WriteFileBytes(
+        path, TemplateBytesFromText(Template(u"Registered Nurse"_s).replace(u"<Resume>"_s, root)));
+    CVitaforgeDoc doc;
+    QVERIFY(doc.OpenDocument(path));
+    QCOMPARE(doc.GetDesign(), design);
+    QVERIFY(!doc.IsModified());
+    QCOMPARE(DesignForNewResumes(), EResumeDesign::Modern);
+}
+
+void TestVitaforgeDoc::designChangeMarksModified()
+{
+    CDocumentFixture fixture;
+    CVitaforgeDoc doc;
+    QSignalSpy modified(&doc, &CVitaforgeDoc::ModifiedChanged);
+    doc.SetDesign(doc.GetDesign()); // no change
+    QVERIFY(!doc.IsModified());
+
+    doc.SetDesign(EResumeDesign::Compact, false); // as an undo step puts it back
+    QCOMPARE(doc.GetDesign(), EResumeDesign::Compact);
+    QVERIFY(!doc.IsModified());
+    QCOMPARE(modified.count(), 0);
+
+    doc.SetDesign(EResumeDesign::Modern);
+    QCOMPARE(doc.GetDesign(), EResumeDesign::Modern);
+    QVERIFY(doc.IsModified());
+    QCOMPARE(modified.count(), 1);
+
+    // What is saved holds the design.
+    QVERIFY(doc.StoreText().startsWith(u"\r\n<Resume Design=\"Modern\" >"_s));
 }
 
 QTEST_GUILESS_MAIN(TestVitaforgeDoc)

@@ -4,4 +4,4 @@ target_link_libraries(tst_vitaforgeview PRIVATE vitaforge_gui)
 
 # The Preview page and the view's output commands.
 vitaforge_add_test(tst_previewpage tst_previewpage.cpp)
-target_link_libraries(tst_previewpage PRIVATE vitaforge_gui)
+target_link_libraries(tst_previewpage PRIVATE vitaforge_gui QuaZip::QuaZip)

@@ -1,22 +1,33 @@
 #include "DocumentFixture.h"
+#include "ExportedText.h"
 #include "FakeSpellDictionary.h"
 #include "RequireChild.h"
 #include "SpellingUnderline.h"
+#include "document/NewResumeDesign.h"
 #include "document/VitaforgeDoc.h"
 #include "editor/ContactInfoPage.h"
+#include "editor/DesignCombo.h"
+#include "editor/DesignThumbnail.h"
 #include "editor/PreviewPage.h"
+#include "editor/PreviewPaper.h"
 #include "editor/VitaforgePropertySheet.h"
 #include "editor/VitaforgeView.h"
+#include "output/ResumeStyle.h"
 #include "platform/Clock.h"
 #include "product/Spelling.h"
 #include "product/Strings.h"
 #include "richtext/RtfReader.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextFrame>
+#include <QUndoStack>
 #include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -43,11 +54,29 @@ private slots:
     void readOnlyFileReplacedOnlyOnYes_data();
     void readOnlyFileReplacedOnlyOnYes();
     void spellCheckUnderlinesEachComposition();
+    void designListOffersEveryDesign();
+    void choosingDesignRecomposes_data();
+    void choosingDesignRecomposes();
+    void designChoiceUndoes();
+    void textWidthFollowsThePage();
+    void pagePlacement_data();
+    void pagePlacement();
+    void designPicturesAreDrawnOncePerActivation();
+    void spellingStaysOutOfFiles_data();
+    void spellingStaysOutOfFiles();
 
 private:
     QTextEdit* Edit() const
     {
         return RequireChild<QTextEdit>(m_view->GetPreviewPage(), u"previewEdit"_s);
+    }
+    CDesignCombo* DesignCombo() const
+    {
+        return RequireChild<CDesignCombo>(m_view->GetPreviewPage(), u"designCombo"_s);
+    }
+    const QTextDocument& GetPreviewDocument() const
+    {
+        return m_view->GetPreviewPage()->GetDocument();
     }
     void ShowPreview() { m_view->GetSheet()->ActivatePage(m_view->GetSheet()->count() - 1); }
     QString SavedRtfText(const QString& strPath) const;
@@ -121,14 +150,21 @@ void TestPreviewPage::composedAtEveryActivation()
     QVERIFY(!Edit()->toPlainText().contains(u"typed"_s));
 }
 
+// The design list sits at the top left, the text below it fills the rest;
+// the margin goes round both.
 void TestPreviewPage::caretAndMarginAfterFill()
 {
     m_view->show();
     ShowPreview();
     QCOMPARE(Edit()->textCursor().position(), 0);
-    QCOMPARE(Edit()->geometry().topLeft(), QPoint(CPreviewPage::kMargin, CPreviewPage::kMargin));
-    QCOMPARE(Edit()->width(), m_view->GetPreviewPage()->width() - 2 * CPreviewPage::kMargin);
-    QCOMPARE(Edit()->height(), m_view->GetPreviewPage()->height() - 2 * CPreviewPage::kMargin);
+    const QWidget* pPage = m_view->GetPreviewPage();
+    const QRect design = DesignCombo()->geometry();
+    QCOMPARE(design.top(), CPreviewPage::kMargin);
+    QVERIFY(design.left() > CPreviewPage::kMargin); // after its label
+    QCOMPARE(Edit()->geometry().left(), CPreviewPage::kMargin);
+    QVERIFY(Edit()->geometry().top() > design.bottom());
+    QCOMPARE(Edit()->width(), pPage->width() - 2 * CPreviewPage::kMargin);
+    QCOMPARE(Edit()->geometry().bottom(), pPage->height() - 1 - CPreviewPage::kMargin);
 }
 
 void TestPreviewPage::saveTakesPreviewEditsOnlyFromPreview()
@@ -316,6 +352,238 @@ void TestPreviewPage::spellCheckUnderlinesEachComposition()
     QTRY_VERIFY(HasSpellingUnderline(*Edit()->document(), u"BO"_s));
     QVERIFY(!TextCarriesSpellingUnderline(*Edit()->document()));
     CSpelling::Install(nullptr);
+}
+
+void TestPreviewPage::designListOffersEveryDesign()
+{
+    ShowPreview();
+    CDesignCombo* pCombo = DesignCombo();
+    QStringList names;
+    for (int i = 0; i < pCombo->count(); ++i)
+        names << pCombo->itemText(i);
+    QCOMPARE(names, (QStringList{u"Classic"_s, u"Modern"_s, u"Elegant"_s, u"Compact"_s}));
+    QCOMPARE(pCombo->currentText(), DesignName(m_doc->GetDesign()));
+    QCOMPARE(pCombo->accessibleName(), u"Design"_s);
+    QVERIFY(pCombo->focusPolicy() & Qt::TabFocus);
+    auto* pLabel = RequireChild<QLabel>(m_view->GetPreviewPage(), u"designLabel"_s);
+    QCOMPARE(pLabel->text(), LoadText(EText::DesignLabel));
+    QCOMPARE(pLabel->buddy(), pCombo);
+    // Tab goes from the list to the text, Shift+Tab back.
+    QCOMPARE(pCombo->nextInFocusChain(), static_cast<QWidget*>(Edit()));
+    // Closed, the list is as tall as a combo box without pictures.
+    QVERIFY2(pCombo->sizeHint().height() < kDesignThumbnailSize.height(),
+             qPrintable(QString::number(pCombo->sizeHint().height())));
+}
+
+void TestPreviewPage::choosingDesignRecomposes_data()
+{
+    QTest::addColumn<EResumeDesign>("design");
+    for (const EResumeDesign design : AllResumeDesigns())
+        if (design != EResumeDesign::Classic)
+            QTest::newRow(qPrintable(DesignName(design))) << design;
+}
+
+// A design chosen is the résumé's, and new résumés', at once: the page is
+// composed again (edits typed into it are gone), the résumé is modified and
+// the choice is one undo step.
+void TestPreviewPage::choosingDesignRecomposes()
+{
+    QFETCH(EResumeDesign, design);
+    QCOMPARE(m_doc->GetDesign(), EResumeDesign::Classic);
+    ShowPreview();
+    QTest::keyClicks(Edit(), u"typed"_s);
+    const QTextDocument* pBefore = Edit()->document();
+
+    DesignCombo()->setCurrentIndex(DesignCombo()->findText(DesignName(design)));
+    QCOMPARE(m_doc->GetDesign(), design);
+    QCOMPARE(DesignForNewResumes(), design);
+    QVERIFY(m_doc->IsModified());
+    QVERIFY(Edit()->document() != pBefore);
+    QVERIFY(Edit()->toPlainText().startsWith(u"ANN LEE\n"_s));
+    QVERIFY(!Edit()->toPlainText().contains(u"typed"_s));
+    QCOMPARE(m_view->GetUndoStack()->undoText(), u"Change Design"_s);
+    // The composer marks the page's document with the design it composed
+    // in; until it composes in the document's design, this check fails as
+    // expected (and its expected failure then fails: remove this line).
+    QEXPECT_FAIL("", "the composer does not compose in the document's design yet", Continue);
+    QCOMPARE(ResumeDesignName(GetPreviewDocument()), DesignName(design));
+
+    // Shown again, the page is in the résumé's design.
+    m_view->GetSheet()->ActivatePage(1);
+    ShowPreview();
+    QCOMPARE(DesignCombo()->currentText(), DesignName(design));
+}
+
+// Undo and redo put the design back everywhere it went; back where the
+// résumé was saved, it is no longer modified.
+void TestPreviewPage::designChoiceUndoes()
+{
+    m_view->show();
+    ShowPreview();
+    QVERIFY(!m_doc->IsModified());
+    DesignCombo()->setCurrentIndex(DesignCombo()->findText(u"Compact"_s));
+    QUndoStack* pStack = m_view->GetUndoStack();
+    QCOMPARE(pStack->count(), 1);
+
+    const QTextDocument* pCompact = Edit()->document();
+    pStack->undo();
+    QCOMPARE(m_doc->GetDesign(), EResumeDesign::Classic);
+    QCOMPARE(DesignCombo()->currentText(), u"Classic"_s);
+    QCOMPARE(DesignForNewResumes(), EResumeDesign::Classic);
+    QVERIFY(!m_doc->IsModified());
+    QVERIFY(Edit()->document() != pCompact); // composed again, being in front
+
+    pStack->redo();
+    QCOMPARE(m_doc->GetDesign(), EResumeDesign::Compact);
+    QCOMPARE(DesignCombo()->currentText(), u"Compact"_s);
+    QVERIFY(m_doc->IsModified());
+
+    // Undone from another page, the list shows it when the page comes back.
+    m_view->GetSheet()->ActivatePage(1);
+    pStack->undo();
+    QCOMPARE(m_doc->GetDesign(), EResumeDesign::Classic);
+    QVERIFY(!m_doc->IsModified());
+    ShowPreview();
+    QCOMPARE(DesignCombo()->currentText(), u"Classic"_s);
+}
+
+// The text is laid out as wide as the page prints it, whatever the window's
+// width; the page is centred when there is room.
+void TestPreviewPage::textWidthFollowsThePage()
+{
+    m_view->show();
+    ShowPreview();
+    const QTextDocument& doc = *Edit()->document();
+    const qreal rPage = PageTextWidth(ResumePageOf(doc));
+    QVERIFY2(rPage > 300, qPrintable(QString::number(rPage)));
+    const QTextFrameFormat root = doc.rootFrame()->frameFormat();
+    const qreal rInside = root.leftMargin() + root.rightMargin();
+    QCOMPARE(Edit()->lineWrapMode(), QTextEdit::FixedPixelWidth);
+    for (const int nWidth : {400, 1500})
+    {
+        m_view->resize(nWidth, 600);
+        QCoreApplication::processEvents();
+        QVERIFY(qAbs(doc.textWidth() - rInside - rPage) <= 0.5);
+        QVERIFY(qAbs(doc.documentLayout()->documentSize().width() - doc.textWidth()) <= 0.5);
+    }
+    // Wide enough, the text column is the viewport, in the middle.
+    const QRect viewport = Edit()->viewport()->geometry();
+    QCOMPARE(viewport.width(), qRound(doc.textWidth()));
+    const int nLeft = viewport.left() - Edit()->contentsRect().left();
+    const int nRight =
+        Edit()->contentsRect().right() - Edit()->verticalScrollBar()->width() - viewport.right();
+    const CResumePage page = ResumePageOf(doc);
+    const int nMarginsApart = qRound(LayoutUnitsFromPoints(page.margins.left()) -
+                                     LayoutUnitsFromPoints(page.margins.right()));
+    QVERIFY2(qAbs(nLeft - nRight - nMarginsApart) <= 2,
+             qPrintable(u"%1 %2 %3"_s.arg(nLeft).arg(nRight).arg(nMarginsApart)));
+}
+
+void TestPreviewPage::pagePlacement_data()
+{
+    QTest::addColumn<int>("available");
+    QTest::addColumn<CPaperPlacement>("placement");
+    // A text column of 600 with margins of 100 and 50.
+    QTest::newRow("room to spare") << 1000 << CPaperPlacement{125, 100, 50};
+    QTest::newRow("odd room") << 1001 << CPaperPlacement{125, 100, 50};
+    QTest::newRow("just the page") << 750 << CPaperPlacement{0, 100, 50};
+    QTest::newRow("margins shrink in their shares") << 690 << CPaperPlacement{0, 60, 30};
+    QTest::newRow("just the text") << 600 << CPaperPlacement{};
+    QTest::newRow("less than the text") << 300 << CPaperPlacement{};
+}
+
+void TestPreviewPage::pagePlacement()
+{
+    QFETCH(int, available);
+    QFETCH(CPaperPlacement, placement);
+    QCOMPARE(PlacePaper(available, 600, 100, 50), placement);
+}
+
+// The pictures show page 1 of the résumé in each design: drawn when the list
+// first opens after an activation, not again while it stays in front, anew
+// after the next activation; drawing them changes nothing of the résumé.
+void TestPreviewPage::designPicturesAreDrawnOncePerActivation()
+{
+    ShowPreview();
+    CDesignCombo* pCombo = DesignCombo();
+    const auto keys = [pCombo]
+    {
+        QList<qint64> keys;
+        for (int i = 0; i < pCombo->count(); ++i)
+            keys << pCombo->itemIcon(i).cacheKey();
+        return keys;
+    };
+    for (int i = 0; i < pCombo->count(); ++i)
+        QVERIFY(pCombo->itemIcon(i).isNull()); // not before anyone looks
+
+    pCombo->showPopup();
+    pCombo->hidePopup();
+    for (int i = 0; i < pCombo->count(); ++i)
+    {
+        const QImage picture = pCombo->itemIcon(i).pixmap(kDesignThumbnailSize).toImage();
+        QCOMPARE(picture.size(), kDesignThumbnailSize);
+        const QRgb paper = picture.pixel(picture.width() / 2, picture.height() - 4);
+        QCOMPARE(qGray(paper), 255); // the page's bottom margin
+        int nInked = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                nInked += qAlpha(picture.pixel(x, y)) == 255 && qGray(picture.pixel(x, y)) < 200;
+        QVERIFY2(nInked > 10, qPrintable(pCombo->itemText(i))); // the text, in grey lines
+    }
+    QCOMPARE(m_doc->GetDesign(), EResumeDesign::Classic);
+    QVERIFY(!m_doc->IsModified());
+
+    const QList<qint64> drawn = keys();
+    pCombo->showPopup();
+    pCombo->hidePopup();
+    QCOMPARE(keys(), drawn);
+
+    m_view->GetSheet()->ActivatePage(1);
+    ShowPreview();
+    QCOMPARE(keys(), drawn); // not before the list opens
+    pCombo->showPopup();
+    pCombo->hidePopup();
+    const QList<qint64> redrawn = keys();
+    for (int i = 0; i < pCombo->count(); ++i)
+        QVERIFY(redrawn[i] != drawn[i]);
+}
+
+void TestPreviewPage::spellingStaysOutOfFiles_data()
+{
+    QTest::addColumn<EResumeFormat>("format");
+    QTest::addColumn<QString>("part"); // in a zip package; empty: the whole file
+    QTest::newRow("rtf") << EResumeFormat::Rtf << QString();
+    QTest::newRow("txt") << EResumeFormat::Text << QString();
+    QTest::newRow("odt") << EResumeFormat::Odt << u"content.xml"_s;
+    QTest::newRow("docx") << EResumeFormat::Docx << u"word/document.xml"_s;
+}
+
+// The preview's underlines lie over its layout, not in its text: a file
+// written from the Preview tab is the same with them and without.
+void TestPreviewPage::spellingStaysOutOfFiles()
+{
+    QFETCH(EResumeFormat, format);
+    QFETCH(QString, part);
+    CSpelling::Install(std::make_unique<CFakeSpellDictionary>(QStringList{u"ANN"_s}));
+    ShowPreview();
+    QTRY_VERIFY(HasSpellingUnderline(*Edit()->document(), u"LEE"_s));
+    const auto exported = [&](const QString& strName)
+    {
+        const QString strPath = m_fixture->Path(strName);
+        m_fixture->m_ui.m_fileNames.push_back(strPath);
+        m_view->OnExport(format);
+        const QByteArray bytes = ReadFileBytes(strPath);
+        return part.isEmpty() ? bytes : ZipEntry(bytes, part).value_or(QByteArray());
+    };
+    const QByteArray underlined = exported(u"underlined"_s);
+
+    for (QTextBlock block = Edit()->document()->begin(); block.isValid(); block = block.next())
+        block.layout()->clearFormats();
+    QVERIFY(!HasSpellingUnderline(*Edit()->document(), u"LEE"_s));
+    const QByteArray plain = exported(u"plain"_s);
+    CSpelling::Install(nullptr);
+    QVERIFY(!plain.isEmpty());
+    QCOMPARE(underlined, plain);
 }
 
 QTEST_MAIN(TestPreviewPage)

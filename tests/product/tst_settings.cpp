@@ -27,6 +27,7 @@ private slots:
     void linkCountIsBounded_data();
     void linkCountIsBounded();
     void saveWritesFilesAndFolderOnly();
+    void defaultDesignIsKeptInTheStore();
 
 private:
     static QSettings Store();
@@ -210,6 +211,27 @@ void TestSettings::saveWritesFilesAndFolderOnly()
     QVERIFY(!store.contains(u"KavelloLinkCount"_s));
     QVERIFY(!store.contains(u"KavelloLink1"_s));
     QCOMPARE(store.value(u"KavelloLink8"_s).toString(), u"Mine\nhttps://example.org/"_s);
+}
+
+// The design of new résumés is written when chosen and read at each use, so
+// that a choice in another window counts too; Save leaves it alone.
+void TestSettings::defaultDesignIsKeptInTheStore()
+{
+    CSettings& settings = CSettings::Instance();
+    QCOMPARE(settings.GetDefaultDesign(), QString());
+
+    QVERIFY(settings.SetDefaultDesign(u"Compact"_s));
+    QCOMPARE(Store().value(u"Workspace/DefaultDesign"_s).toString(), u"Compact"_s);
+    QCOMPARE(settings.GetDefaultDesign(), u"Compact"_s);
+
+    CLibraryFixture::Put(u"DefaultDesign"_s, u"Elegant"_s); // another window chose
+    QCOMPARE(settings.GetDefaultDesign(), u"Elegant"_s);
+
+    CLibraryFixture::Put(u"DatabaseName"_s, m_strLibrary);
+    CFakeUserInterface ui;
+    QVERIFY(settings.Load());
+    QVERIFY(settings.Save());
+    QCOMPARE(Store().value(u"Workspace/DefaultDesign"_s).toString(), u"Elegant"_s);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)
