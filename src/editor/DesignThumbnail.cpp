@@ -49,14 +49,9 @@ QPixmap ResumeThumbnail(const QTextDocument& resume, QSize size)
     return picture;
 }
 
-QPixmap DesignThumbnail(CVitaforgeDoc& doc, EResumeDesign design, QSize size)
+QPixmap DesignThumbnail(const CVitaforgeDoc& doc, EResumeDesign design, QSize size)
 {
-    // The composer takes the design from the document; it is lent for the
-    // picture, without a mark of change (nothing of the résumé changes).
-    const EResumeDesign own = doc.GetDesign();
-    doc.SetDesign(design, false);
     CResumeComposer composer;
-    composer.Compose(doc);
-    doc.SetDesign(own, false);
+    composer.Compose(doc, design);
     return ResumeThumbnail(composer.Document(), size);
 }

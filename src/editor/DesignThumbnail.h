@@ -17,4 +17,4 @@ QPixmap ResumeThumbnail(const QTextDocument& resume, QSize size);
 
 // Page 1 of doc's résumé composed in design. The document is back in its own
 // design, its modified flag untouched, when this returns.
-QPixmap DesignThumbnail(CVitaforgeDoc& doc, EResumeDesign design, QSize size);
+QPixmap DesignThumbnail(const CVitaforgeDoc& doc, EResumeDesign design, QSize size);

@@ -73,7 +73,9 @@ void CPreviewPage::Compose()
     QTextDocument* pOld = m_pEdit->document();
     const bool bOldIsOurs = pOld->parent() == m_pEdit;
     QTextDocument* pShown = composer.Document().clone(m_pEdit);
-    CResumeComposer::SetDefaultFormat(*pShown);
+    // The design's own font and bullet indent, whatever the copy kept.
+    pShown->setDefaultFont(composer.Document().defaultFont());
+    pShown->setIndentWidth(composer.Document().indentWidth());
     m_pEdit->setDocument(pShown);
     if (bOldIsOurs)
         delete pOld;

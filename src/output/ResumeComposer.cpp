@@ -20,7 +20,7 @@ void MarkDocument(QTextDocument& document, EResumeDesign design, const CResumeCo
 
 void CResumeComposer::Compose(const CVitaforgeDoc& doc)
 {
-    Compose(doc, kDefaultResumeDesign);
+    Compose(doc, doc.GetDesign());
 }
 
 void CResumeComposer::Compose(const CVitaforgeDoc& doc, EResumeDesign design)

@@ -466,9 +466,11 @@ void TestCliExport::designOverridesTheTemplatesForThisExport_data()
 {
     QTest::addColumn<QString>("design");
     QTest::addColumn<QString>("output");
-    QTest::newRow("modern, in lower case") << u"modern"_s << u"modern.pdf"_s;
-    QTest::newRow("COMPACT") << u"COMPACT"_s << u"compact.txt"_s;
-    QTest::newRow("classic") << u"Classic"_s << u"classic.rtf"_s;
+    QTest::addColumn<QByteArray>("family"); // the design's face in the file; empty: none
+    QTest::newRow("modern, in lower case") << u"modern"_s << u"modern.pdf"_s << QByteArray();
+    QTest::newRow("modern to rtf") << u"Modern"_s << u"modern.rtf"_s << QByteArray("Lato");
+    QTest::newRow("COMPACT") << u"COMPACT"_s << u"compact.txt"_s << QByteArray();
+    QTest::newRow("classic") << u"Classic"_s << u"classic.rtf"_s << QByteArray("Arial");
 }
 
 // --design names the design of this export: the file is written, and the
@@ -477,6 +479,7 @@ void TestCliExport::designOverridesTheTemplatesForThisExport()
 {
     QFETCH(QString, design);
     QFETCH(QString, output);
+    QFETCH(QByteArray, family);
     const QString strTemplate = WriteTemplate(u"elegant.vft"_s, [](CVitaforgeDoc& doc)
                                               { doc.SetDesign(EResumeDesign::Elegant); });
     const QByteArray before = ReadFileBytes(strTemplate);
@@ -487,7 +490,13 @@ void TestCliExport::designOverridesTheTemplatesForThisExport()
                  strError),
              0);
     QCOMPARE(strError, QString());
-    QVERIFY(ReadFileBytes(strOut).size() > 0);
+    const QByteArray written = ReadFileBytes(strOut);
+    QVERIFY(written.size() > 0);
+    if (!family.isEmpty())
+    {
+        QVERIFY2(written.contains(family), family.constData());
+        QVERIFY(!written.contains("TeX Gyre Pagella"));
+    }
     QCOMPARE(ReadFileBytes(strTemplate), before);
     CVitaforgeDoc reopened;
     QVERIFY(reopened.OpenDocument(strTemplate));

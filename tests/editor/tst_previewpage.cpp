@@ -399,13 +399,11 @@ void TestPreviewPage::choosingDesignRecomposes()
     QCOMPARE(DesignForNewResumes(), design);
     QVERIFY(m_doc->IsModified());
     QVERIFY(Edit()->document() != pBefore);
-    QVERIFY(Edit()->toPlainText().startsWith(u"ANN LEE\n"_s));
+    // Classic puts the name in capitals, the other designs as typed.
+    QVERIFY(Edit()->toPlainText().startsWith(u"ANN LEE\n"_s, Qt::CaseInsensitive));
     QVERIFY(!Edit()->toPlainText().contains(u"typed"_s));
     QCOMPARE(m_view->GetUndoStack()->undoText(), u"Change Design"_s);
-    // The composer marks the page's document with the design it composed
-    // in; until it composes in the document's design, this check fails as
-    // expected (and its expected failure then fails: remove this line).
-    QEXPECT_FAIL("", "the composer does not compose in the document's design yet", Continue);
+    // The composer marks the page's document with the design it composed in.
     QCOMPARE(ResumeDesignName(GetPreviewDocument()), DesignName(design));
 
     // Shown again, the page is in the résumé's design.
