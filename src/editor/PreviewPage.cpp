@@ -8,11 +8,14 @@
 #include "editor/PreviewPaper.h"
 #include "editor/spelling/SpellCheck.h"
 #include "output/ResumeComposer.h"
+#include "output/ResumeStyle.h"
 #include "product/Strings.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -61,6 +64,21 @@ bool CPreviewPage::OnSetActive()
     return true;
 }
 
+namespace
+{
+// The editor draws no rule of the résumé's own (the pages do); Qt's own rule
+// below a paragraph shows it on the screen.
+void ShowRules(QTextDocument& doc)
+{
+    QTextBlockFormat rule;
+    rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                     QTextLength(QTextLength::PercentageLength, 100));
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+        if (RuleBelow(block))
+            QTextCursor(block).mergeBlockFormat(rule);
+}
+} // namespace
+
 // The composed text goes into the editor as a copy, so that what the user
 // types there never reaches the document.
 void CPreviewPage::Compose()
@@ -76,6 +94,7 @@ void CPreviewPage::Compose()
     // The design's own font and bullet indent, whatever the copy kept.
     pShown->setDefaultFont(composer.Document().defaultFont());
     pShown->setIndentWidth(composer.Document().indentWidth());
+    ShowRules(*pShown);
     m_pEdit->setDocument(pShown);
     if (bOldIsOurs)
         delete pOld;

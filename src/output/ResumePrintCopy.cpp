@@ -86,6 +86,20 @@ void BlockLengthsForDevice(QTextDocument& doc, const QPaintDevice& device)
     }
 }
 
+// The preview's stand-in for a heading's rule (Qt's own rule below a
+// paragraph) goes: the pages draw the rule themselves, once.
+void NoScreenRules(QTextDocument& doc)
+{
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+    {
+        QTextBlockFormat format = block.blockFormat();
+        if (!format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+            continue;
+        format.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+        QTextCursor(block).setBlockFormat(format);
+    }
+}
+
 void NoLigatures(QTextDocument& doc)
 {
     QFont font = doc.defaultFont();
@@ -105,6 +119,7 @@ std::unique_ptr<QTextDocument> ResumePrintCopy(const QTextDocument& doc, QPaintD
     ClearRootMargins(*pCopy);
     BulletsAsText(*pCopy);
     BlockLengthsForDevice(*pCopy, device);
+    NoScreenRules(*pCopy);
     NoLigatures(*pCopy);
     pCopy->documentLayout()->setPaintDevice(&device);
     return pCopy;

@@ -191,7 +191,9 @@ void CStyledDesign::EntryLine(const QString& strLeft, ERun left, const QString& 
     line.setTopMargin(Units(rSpaceBefore));
     line.setProperty(ResumeProperty::KeepWithNext, bKeepWithNext);
     if (!strRight.isEmpty())
-        line.setTabPositions({QTextOption::Tab(TextWidth(), QTextOption::RightTab)});
+        // A hair inside the margin: a right tab just at the line's end would
+        // send the dates to a line of their own where widths round down.
+        line.setTabPositions({QTextOption::Tab(TextWidth() - 1, QTextOption::RightTab)});
     StartParagraph(line);
     AppendRun(strLeft, RunFormat(left, m_style.rBodySize));
     if (!strRight.isEmpty())

@@ -314,8 +314,9 @@ void TestResumeDesigns::wrappedItemsHangAfterTheirBullet()
 }
 
 // The spelling checker's underlines live in the block layouts, over the
-// text; a page painted from a document that has them looks exactly like one
-// painted from a document without.
+// text, and the preview draws headings' rules its own way; a page painted
+// from a document that has them looks exactly like one painted from a
+// document without.
 void TestResumeDesigns::spellingMarksNeverPrint()
 {
     CComposed resume(EResumeDesign::Modern, 1, 2);
@@ -324,8 +325,16 @@ void TestResumeDesigns::spellingMarksNeverPrint()
     QTextCharFormat underline;
     underline.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
     underline.setUnderlineColor(Qt::red);
+    // The preview also shows each heading's rule with Qt's own rule.
+    QTextBlockFormat screenRule;
+    screenRule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                           QTextLength(QTextLength::PercentageLength, 100));
     for (QTextBlock block = marked.begin(); block.isValid(); block = block.next())
+    {
         block.layout()->setFormats({{0, qMax(1, block.length() - 1), underline}});
+        if (RuleBelow(block))
+            QTextCursor(block).mergeBlockFormat(screenRule);
+    }
 
     const auto paint = [](const QTextDocument& doc)
     {
