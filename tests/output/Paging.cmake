@@ -19,3 +19,4 @@ target_link_libraries(tst_resumeprinting PRIVATE vitaforge_paging_testing vitafo
 # page breaks, metadata.
 vitaforge_add_test(tst_resumedesigns tst_resumedesigns.cpp FullResume.cpp FullResume.h)
 target_link_libraries(tst_resumedesigns PRIVATE vitaforge_paging_testing QuaZip::QuaZip)
+vitaforge_add_test(tst_pdftextmap tst_pdftextmap.cpp)

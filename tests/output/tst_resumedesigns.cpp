@@ -162,6 +162,9 @@ void TestResumeDesigns::pdfGivesBackEveryFieldInOrder()
     CComposed resume(design, 3, 5);
     const QByteArray pdf = Exported(resume.composer.Document(), EResumeFormat::Pdf);
     QVERIFY(!pdf.isEmpty());
+    // No glyph's character map reads as a tab (Qt maps the space glyph so).
+    QVERIFY(pdf.contains("begincmap"));
+    QVERIFY(!pdf.contains("<0009>"));
     const QString strText = PdfText(pdf);
     if (strText.isEmpty())
         QSKIP("pdftotext is not installed");
