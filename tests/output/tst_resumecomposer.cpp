@@ -172,6 +172,9 @@ void TestResumeComposer::sections_data()
     QTest::newRow("empty skills: heading, colon, empty line, no bullets")
         << std::function([](CResume& r) { r.SetList(u"Skills"_s, u"Skills"_s, {}); })
         << QStringList{QString(), u"*SKILLS:*"_s, QString(), u"*EXPERIENCE:*"_s};
+    QTest::newRow("a blank title falls back to the default title")
+        << std::function([](CResume& r) { r.SetList(u"Skills"_s, u"  "_s, {}); })
+        << QStringList{QString(), u"*SKILLS:*"_s, QString(), u"*EXPERIENCE:*"_s};
     QTest::newRow("objective of three items prints the first")
         << std::function(
                [](CResume& r) {
