@@ -6,8 +6,49 @@
 #include <QStringList>
 #include <utility>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace
 {
+// A label as the page shows it, without its colon.
+QString LabelText(EText label)
+{
+    QString strLabel = LoadText(label);
+    strLabel.remove(u':');
+    return strLabel.trimmed();
+}
+
+// The name of a field by the page's labels; the city, state and ZIP share
+// one label that names each, and a phone's three parts share theirs.
+QString FieldLabel(EContactField field)
+{
+    const QStringList place = LabelText(EText::ContactCityStateZip).split(u", "_s);
+    switch (field)
+    {
+    case EContactField::FirstName:
+        return LabelText(EText::ContactFirstName);
+    case EContactField::LastName:
+        return LabelText(EText::ContactLastName);
+    case EContactField::City:
+        return place.value(0);
+    case EContactField::State:
+        return place.value(1);
+    case EContactField::Zip:
+        return place.value(2);
+    case EContactField::Phone1:
+    case EContactField::Phone2:
+    case EContactField::Phone3:
+        return LabelText(EText::ContactPhone);
+    case EContactField::AltPhone1:
+    case EContactField::AltPhone2:
+    case EContactField::AltPhone3:
+        return LabelText(EText::ContactAltPhone);
+    case EContactField::Email:
+        break;
+    }
+    return LabelText(EText::ContactEmail);
+}
+
 bool IsStateChosen(const QString& strState)
 {
     return !strState.isEmpty() && strState != LoadText(EText::NoSelection);
@@ -50,17 +91,26 @@ CContactFaults FindContactFaults(const CContactInfo& contact)
         {F::Email, contact.Email.isEmpty() || bEmailMalformed},
     };
     for (const auto& [field, bFaulty] : checks)
-        if (bFaulty)
-        {
+    {
+        if (!bFaulty)
+            continue;
+        if (!faults.firstField)
             faults.firstField = field;
-            break;
-        }
+        if (field != F::Email || contact.Email.isEmpty())
+            faults.missing.append(field);
+    }
     return faults;
 }
 
 QString ContactFaultsMessage(const CContactFaults& faults)
 {
     QStringList lines = {LoadText(EText::ContactFieldsRequired)};
+    QStringList labels;
+    for (const EContactField field : faults.missing)
+        if (!labels.contains(FieldLabel(field)))
+            labels.append(FieldLabel(field));
+    if (!labels.isEmpty())
+        lines.append(LoadText(EText::ContactMissingFields).arg(labels.join(u", "_s)));
     if (faults.bEmailMalformed)
         lines.append(LoadText(EText::ContactEmailMalformed));
     if (faults.bAltPhonePartial)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -31,6 +32,7 @@ enum class EContactField
 struct CContactFaults
 {
     std::optional<EContactField> firstField; // the first field at fault, in page order
+    QList<EContactField> missing;            // the required fields left empty, in page order
     bool bEmailMalformed = false;            // filled, but without "@" and a domain
     bool bAltPhonePartial = false;           // some parts of the alternative phone, not all
 
@@ -43,6 +45,7 @@ CContactFaults FindContactFaults(const CContactInfo& contact);
 // two of its characters ("name@example.com").
 bool IsWellFormedEmail(const QString& strEmail);
 
-// The warning for faults: the required-fields sentence, then a line for a
+// The warning for faults: the required-fields sentence and the labels of the
+// fields left empty ("Missing: First Name, Phone."), then a line for a
 // malformed e-mail address and one for a partial alternative phone.
 QString ContactFaultsMessage(const CContactFaults& faults);

@@ -232,6 +232,8 @@ QString LoadText(EText text)
         return u"Elegant"_s;
     case EText::DesignCompact:
         return u"Compact"_s;
+    case EText::ContactMissingFields:
+        return u"Missing: %1."_s;
     case EText::SaveResumeTitle:
         return u"Save Resume"_s;
     case EText::RtfFilter:

@@ -157,6 +157,7 @@ enum class EText
     DesignModern,           // "Modern"
     DesignElegant,          // "Elegant"
     DesignCompact,          // "Compact"
+    ContactMissingFields,   // "Missing: %1." after the required-fields sentence, %1 the labels
     SaveResumeTitle,        // "Save Resume": the title of the résumé's save dialog
     RtfFilter,              // "Rich Text Format (*.rtf)"
     MenuPrintPreview,       // "Print Preview..."

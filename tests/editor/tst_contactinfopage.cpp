@@ -325,19 +325,31 @@ void TestContactInfoPage::requiredFieldsCheckedOnLeaving_data()
     QTest::newRow("optional fields empty")
         << Without({&C::MiddleName, &C::AltPhone1, &C::AltPhone2, &C::AltPhone3}) << QString()
         << QStringList();
+    // The message names the fields left empty by their labels, in page order.
+    const auto missing = [](const QString& strLabels) { return u"Missing: %1."_s.arg(strLabels); };
     QTest::newRow("no first name")
-        << Without({&C::FirstName}) << u"firstNameEdit"_s << QStringList();
-    QTest::newRow("no last name") << Without({&C::LastName}) << u"lastNameEdit"_s << QStringList();
-    QTest::newRow("no city") << Without({&C::City}) << u"cityEdit"_s << QStringList();
-    QTest::newRow("no state") << Without({&C::State}) << u"stateCombo"_s << QStringList();
-    QTest::newRow("no zip") << Without({&C::Zip}) << u"zipEdit"_s << QStringList();
-    QTest::newRow("no area code") << Without({&C::Phone1}) << u"phone1Edit"_s << QStringList();
-    QTest::newRow("no exchange") << Without({&C::Phone2}) << u"phone2Edit"_s << QStringList();
-    QTest::newRow("no line") << Without({&C::Phone3}) << u"phone3Edit"_s << QStringList();
-    QTest::newRow("no e-mail") << Without({&C::Email}) << u"emailEdit"_s << QStringList();
+        << Without({&C::FirstName}) << u"firstNameEdit"_s << QStringList{missing(u"First Name"_s)};
+    QTest::newRow("no last name") << Without({&C::LastName}) << u"lastNameEdit"_s
+                                  << QStringList{missing(u"Last Name"_s)};
+    QTest::newRow("no city") << Without({&C::City}) << u"cityEdit"_s
+                             << QStringList{missing(u"City"_s)};
+    QTest::newRow("no state") << Without({&C::State}) << u"stateCombo"_s
+                              << QStringList{missing(u"State"_s)};
+    QTest::newRow("no zip") << Without({&C::Zip}) << u"zipEdit"_s << QStringList{missing(u"Zip"_s)};
+    QTest::newRow("no area code") << Without({&C::Phone1}) << u"phone1Edit"_s
+                                  << QStringList{missing(u"Phone"_s)};
+    QTest::newRow("no exchange") << Without({&C::Phone2}) << u"phone2Edit"_s
+                                 << QStringList{missing(u"Phone"_s)};
+    QTest::newRow("no line") << Without({&C::Phone3}) << u"phone3Edit"_s
+                             << QStringList{missing(u"Phone"_s)};
+    QTest::newRow("no e-mail") << Without({&C::Email}) << u"emailEdit"_s
+                               << QStringList{missing(u"Email"_s)};
     QTest::newRow("first missing in page order wins")
-        << Without({&C::Email, &C::Phone2, &C::City}) << u"cityEdit"_s << QStringList();
-    QTest::newRow("empty form") << CContactInfo() << u"firstNameEdit"_s << QStringList();
+        << Without({&C::Email, &C::Phone2, &C::City}) << u"cityEdit"_s
+        << QStringList{missing(u"City, Phone, Email"_s)};
+    QTest::newRow("empty form") << CContactInfo() << u"firstNameEdit"_s
+                                << QStringList{missing(u"First Name, Last Name, City, State, "
+                                                       u"Zip, Phone, Email"_s)};
 
     QTest::newRow("e-mail without @")
         << withEmail(u"ann.lee.example.com"_s) << u"emailEdit"_s << QStringList{strEmailLine};
@@ -350,21 +362,25 @@ void TestContactInfoPage::requiredFieldsCheckedOnLeaving_data()
     QTest::newRow("e-mail subdomains and plus")
         << withEmail(u"ann.lee+cv@mail.example.org"_s) << QString() << QStringList();
 
-    QTest::newRow("alt phone area code only") << Without({&C::AltPhone2, &C::AltPhone3})
-                                              << u"altPhone2Edit"_s << QStringList{strAltPhoneLine};
-    QTest::newRow("alt phone without line")
-        << Without({&C::AltPhone3}) << u"altPhone3Edit"_s << QStringList{strAltPhoneLine};
-    QTest::newRow("alt phone line only") << Without({&C::AltPhone1, &C::AltPhone2})
-                                         << u"altPhone1Edit"_s << QStringList{strAltPhoneLine};
+    const QString strAltMissing = missing(u"Alt. Phone"_s);
+    QTest::newRow("alt phone area code only")
+        << Without({&C::AltPhone2, &C::AltPhone3}) << u"altPhone2Edit"_s
+        << QStringList{strAltMissing, strAltPhoneLine};
+    QTest::newRow("alt phone without line") << Without({&C::AltPhone3}) << u"altPhone3Edit"_s
+                                            << QStringList{strAltMissing, strAltPhoneLine};
+    QTest::newRow("alt phone line only")
+        << Without({&C::AltPhone1, &C::AltPhone2}) << u"altPhone1Edit"_s
+        << QStringList{strAltMissing, strAltPhoneLine};
 
     CContactInfo several = withEmail(u"ann.lee"_s);
     several.LastName.clear();
     several.AltPhone2.clear();
     QTest::newRow("missing field, bad e-mail and partial alt phone")
-        << several << u"lastNameEdit"_s << QStringList{strEmailLine, strAltPhoneLine};
+        << several << u"lastNameEdit"_s
+        << QStringList{missing(u"Last Name, Alt. Phone"_s), strEmailLine, strAltPhoneLine};
     QTest::newRow("partial alt phone before empty e-mail")
         << Without({&C::AltPhone1, &C::Email}) << u"altPhone1Edit"_s
-        << QStringList{strAltPhoneLine};
+        << QStringList{missing(u"Alt. Phone, Email"_s), strAltPhoneLine};
 }
 
 void TestContactInfoPage::requiredFieldsCheckedOnLeaving()

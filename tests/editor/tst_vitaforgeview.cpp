@@ -188,7 +188,8 @@ void TestVitaforgeView::incompleteContactCannotBeLeft()
     pSheet->setCurrentIndex(3);
     QCOMPARE(pSheet->currentIndex(), 0);
     QCOMPARE(m_fixture->m_ui.m_messages.size(), 1);
-    QCOMPARE(m_fixture->m_ui.m_messages[0].strText, LoadText(EText::ContactFieldsRequired));
+    QVERIFY(m_fixture->m_ui.m_messages[0].strText.startsWith(
+        LoadText(EText::ContactFieldsRequired) + u"\nMissing: "_s));
     QVERIFY(!m_view->GetSkillsPage()->m_bLoaded); // the page asked for never showed
 
     FillRequiredContact();
