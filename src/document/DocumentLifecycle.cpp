@@ -1,6 +1,8 @@
 #include "document/DocumentLifecycle.h"
 
 #include "document/VitaforgeDoc.h"
+#include "platform/FileNames.h"
+#include "platform/Paths.h"
 #include "product/OutputApproval.h"
 #include "product/Settings.h"
 #include "product/Strings.h"
@@ -108,7 +110,7 @@ CDocumentLifecycle::EResult CDocumentLifecycle::SaveDocumentAs()
 {
     const QString strExtension = TemplateStringPart(4); // ".vft"
     const QString strSuggested =
-        m_strPath.isEmpty() ? DialogFolder() + u'/' + GetTitle() + strExtension : m_strPath;
+        m_strPath.isEmpty() ? SaveFolder() + u'/' + SuggestedName() + strExtension : m_strPath;
     const CFileDialogRequest request{kSaveAsTitle, TemplateFilter(), strExtension.mid(1),
                                      strSuggested, QString()};
     QString strPath;
@@ -120,6 +122,7 @@ CDocumentLifecycle::EResult CDocumentLifecycle::SaveDocumentAs()
     if (result == EResult::Done)
     {
         m_recentFiles.Add(strPath);
+        CSettings::Instance().SetTemplateFolder(QFileInfo(strPath).absolutePath());
         emit RecentFilesChanged();
     }
     return result;
@@ -185,6 +188,24 @@ QString CDocumentLifecycle::TemplateFilter() const
 }
 
 // Dialogs start in the folder of the résumé's file, or the résumé folder.
+// A new résumé is saved where the last template went (the documents folder
+// before the first), under the person's name.
+QString CDocumentLifecycle::SaveFolder() const
+{
+    const QString strLast = CSettings::Instance().GetTemplateFolder();
+    return !strLast.isEmpty() && QFileInfo(strLast).isDir() ? strLast : DocumentsFolder();
+}
+
+QString CDocumentLifecycle::SuggestedName() const
+{
+    const CContactInfo contact = m_doc.GetContact();
+    QString strName = contact.FirstName;
+    if (!contact.MiddleName.isEmpty())
+        strName += u' ' + contact.MiddleName;
+    strName = FileNameFrom(strName + u' ' + contact.LastName);
+    return strName.isEmpty() ? GetTitle() : strName;
+}
+
 QString CDocumentLifecycle::DialogFolder() const
 {
     return m_strPath.isEmpty() ? CSettings::Instance().GetResumeFolder()

@@ -63,6 +63,8 @@ private:
     EResult SaveTo(const QString& strPath);
     QString TemplateFilter() const;
     QString DialogFolder() const;
+    QString SaveFolder() const;
+    QString SuggestedName() const;
     void SetPathName(const QString& strPath);
 
     CVitaforgeDoc& m_doc;

@@ -1,16 +1,10 @@
 #include "output/ResumeFileName.h"
 
+#include "platform/FileNames.h"
+
 #include <QLocale>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace
-{
-bool IsForbiddenInFileName(QChar ch)
-{
-    return ch.unicode() < 0x20 || ch.unicode() == 0x7F || u"/\\:*?\"<>|"_s.contains(ch);
-}
-} // namespace
 
 QString ResumeTimeStamp(const QDateTime& localTime)
 {

@@ -25,6 +25,7 @@ const QString kHowToUseValue = u"HowToUseFileName"_s;
 const QString kContributeValue = u"ContributeFileName"_s;
 const QString kLinkCountValue = u"KavelloLinkCount"_s;
 const QString kDefaultDesignValue = u"DefaultDesign"_s;
+const QString kTemplateFolderValue = u"TemplateFolder"_s;
 
 // Defaults.
 const QString kDefaultDatabaseName = u"Database.xml"_s;
@@ -191,6 +192,16 @@ QString CSettings::GetDefaultResumeFolder() const
 QString CSettings::GetDefaultDesign() const
 {
     return ReadProfileString(kDefaultDesignValue, QString());
+}
+
+QString CSettings::GetTemplateFolder() const
+{
+    return ReadProfileString(kTemplateFolderValue, QString());
+}
+
+bool CSettings::SetTemplateFolder(const QString& strFolder)
+{
+    return WriteProfileString(kTemplateFolderValue, strFolder);
 }
 
 bool CSettings::SetDefaultDesign(const QString& strName)

@@ -54,6 +54,9 @@ public:
     // at each call, so that a choice made in another window counts for the
     // next new résumé here too.
     QString GetDefaultDesign() const;
+    // The folder a template was last saved to; empty before the first save.
+    QString GetTemplateFolder() const;
+    bool SetTemplateFolder(const QString& strFolder);
     // Stores the design new résumés start in; false when the store cannot be
     // written.
     bool SetDefaultDesign(const QString& strName);

@@ -3,6 +3,7 @@
 #include "document/RecentFileList.h"
 #include "document/TemplateLimits.h"
 #include "platform/FileLock.h"
+#include "platform/Paths.h"
 #include "product/Strings.h"
 #include "product/WriteLock.h"
 
@@ -24,6 +25,7 @@ private slots:
     void cleanup();
     void newResumeIsUntitled();
     void savesAsAndNamesTheResume();
+    void newResumeIsOfferedUnderThePersonsName();
     void asksBeforeReplacingModifiedResume_data();
     void asksBeforeReplacingModifiedResume();
     void failedOpenKeepsPathAndFlag();
@@ -82,6 +84,27 @@ void TestDocumentLifecycle::newResumeIsUntitled()
     m_doc->SetModifiedFlag();
     QCOMPARE(m_lifecycle->GetWindowTitle(), u"Untitled* - Vitaforge"_s);
     QVERIFY(m_lifecycle->GetPathName().isEmpty());
+}
+
+// A new résumé's Save As starts in the documents folder, then in the folder
+// the last template went to, and proposes the person's name.
+void TestDocumentLifecycle::newResumeIsOfferedUnderThePersonsName()
+{
+    CFakeUserInterface& ui = m_fixture->m_ui;
+    m_doc->m_contact.FirstName = u"José"_s;
+    m_doc->m_contact.MiddleName = u"A."_s;
+    m_doc->m_contact.LastName = u"Núñez/García"_s;
+    ui.m_fileNames.push_back(m_fixture->Path(u"jose.vft"_s));
+    QCOMPARE(m_lifecycle->SaveDocumentAs(), CDocumentLifecycle::EResult::Done);
+    QCOMPARE(ui.m_fileRequests.at(0).strInitialPath,
+             DocumentsFolder() + u"/José A. NúñezGarcía.vft"_s);
+
+    CVitaforgeDoc next;
+    CDocumentLifecycle lifecycle(next);
+    ui.m_fileNames.push_back(std::nullopt);
+    QCOMPARE(lifecycle.SaveDocumentAs(), CDocumentLifecycle::EResult::Cancelled);
+    QCOMPARE(ui.m_fileRequests.at(1).strInitialPath,
+             QFileInfo(m_fixture->Path(u"jose.vft"_s)).absolutePath() + u"/Untitled.vft"_s);
 }
 
 void TestDocumentLifecycle::savesAsAndNamesTheResume()
