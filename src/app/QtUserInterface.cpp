@@ -2,6 +2,7 @@
 
 #include "app/AddNewProfessionDlg.h"
 #include "app/MessageBoxMapping.h"
+#include "app/SavedFileNote.h"
 #include "app/SelectProfessionDialog.h"
 #include "product/Strings.h"
 
@@ -138,6 +139,12 @@ void CQtUserInterface::ShowProgress(const QString& strText)
     // The note is shown while the caller still waits; what the user does
     // meanwhile waits too, so no command starts in the middle of another.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void CQtUserInterface::ShowFileSaved(const QString& strPath)
+{
+    if (auto* pFrame = qobject_cast<QMainWindow*>(Owner()))
+        ShowSavedFileNote(*pFrame->statusBar(), strPath);
 }
 
 QWidget* CQtUserInterface::Owner()

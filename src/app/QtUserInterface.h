@@ -26,6 +26,7 @@ public:
     ERecoveryChoice OfferRecovery(const QString& strText) override;
     bool AskProfessionName(QString& strName) override;
     void ShowProgress(const QString& strText) override;
+    void ShowFileSaved(const QString& strPath) override;
 
     // What the print dialog offers: the whole résumé, nothing to choose of it.
     static void PreparePrintDialog(QPrintDialog& dialog);

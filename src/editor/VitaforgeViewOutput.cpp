@@ -101,6 +101,8 @@ void CVitaforgeView::OnExport(EResumeFormat format)
                    { bSaved = ExportResume(resume, strPath, format); });
     if (!bSaved)
         UserInterface().ShowMessage(IDS_RESUME_WRITE_ERROR, EMessageIcon::Error);
+    else
+        UserInterface().ShowFileSaved(strPath);
 }
 
 void CVitaforgeView::OnPrint()

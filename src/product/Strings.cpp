@@ -234,6 +234,10 @@ QString LoadText(EText text)
         return u"Compact"_s;
     case EText::ContactMissingFields:
         return u"Missing: %1."_s;
+    case EText::FileSavedNote:
+        return u"Saved %1"_s;
+    case EText::OpenFolderButton:
+        return u"Open Folder"_s;
     case EText::SaveResumeTitle:
         return u"Save Resume"_s;
     case EText::RtfFilter:

@@ -158,6 +158,8 @@ enum class EText
     DesignElegant,          // "Elegant"
     DesignCompact,          // "Compact"
     ContactMissingFields,   // "Missing: %1." after the required-fields sentence, %1 the labels
+    FileSavedNote,          // "Saved %1" in the status bar after an export, %1 the file's name
+    OpenFolderButton,       // "Open Folder" beside that note
     SaveResumeTitle,        // "Save Resume": the title of the résumé's save dialog
     RtfFilter,              // "Rich Text Format (*.rtf)"
     MenuPrintPreview,       // "Print Preview..."

@@ -94,6 +94,10 @@ public:
     // another window saving the same file); an empty text takes it back. The
     // window shows it in its status bar and paints while the work waits.
     virtual void ShowProgress(const QString& /*strText*/) {}
+    // Tells the user, without stopping the work, that a file was written at
+    // strPath: the window says "Saved NAME" in its status bar with an "Open
+    // Folder" button.
+    virtual void ShowFileSaved(const QString& /*strPath*/) {}
 };
 
 // The services the program uses; set once at start-up (and by tests).

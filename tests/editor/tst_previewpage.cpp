@@ -239,6 +239,8 @@ void TestPreviewPage::exportsTakeTheSameText()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().startsWith(start));
     QCOMPARE(m_fixture->m_ui.m_fileRequests.last().strDefaultExt, fileName.section(u'.', 1));
+    // The window says that it worked.
+    QCOMPARE(m_fixture->m_ui.m_savedFiles, QStringList{strPath});
 }
 
 void TestPreviewPage::refusedOutputShowsWhy_data()
@@ -290,6 +292,7 @@ void TestPreviewPage::refusedOutputShowsWhy()
     QCOMPARE(m_fixture->m_ui.m_messages.first().strText,
              LoadText(EText(message)).arg(root.filePath(target)));
     QCOMPARE(m_fixture->m_ui.m_messages.first().icon, EMessageIcon::Error);
+    QVERIFY(m_fixture->m_ui.m_savedFiles.isEmpty());
     QCOMPARE(root.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              before);
     QCOMPARE(ReadFileBytes(root.filePath(u"ann.vft"_s)), QByteArray("template"));

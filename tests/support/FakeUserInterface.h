@@ -49,6 +49,8 @@ public:
     bool AskProfessionName(QString& strName) override;
     // Records each note.
     void ShowProgress(const QString& strText) override { m_progress.append(strText); }
+    // Records each path.
+    void ShowFileSaved(const QString& strPath) override { m_savedFiles.append(strPath); }
 
     // The numbers of the messages shown, in order (0 for composed texts).
     QList<int> MessageIds() const;
@@ -77,6 +79,7 @@ public:
     QList<QStringList> m_professionOffers;
     int m_nUnscripted = 0;
     QStringList m_progress;
+    QStringList m_savedFiles;
 
 private:
     bool NextPath(std::deque<std::optional<QString>>& queue, QString& strPath);
