@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -32,6 +33,15 @@ void CreateSectionTitleRow(QWidget* pPage, QLabel*& pLabel, QComboBox*& pCombo)
     pCombo->setEditable(true);
     pCombo->setInsertPolicy(QComboBox::NoInsert);
     pLabel->setBuddy(pCombo);
+    // A title left blank (a stray Space after Tab selected it) goes back to
+    // the section's default title, the first the list offers, as the résumé
+    // would print it anyway.
+    QObject::connect(pCombo->lineEdit(), &QLineEdit::editingFinished, pCombo,
+                     [pCombo]
+                     {
+                         if (pCombo->currentText().trimmed().isEmpty() && pCombo->count() > 0)
+                             pCombo->setEditText(pCombo->itemText(0));
+                     });
     const QRect rcLabel(10, 14, 90, 20);
     const QRect rcCombo(100, 10, 300, std::max(24, pCombo->sizeHint().height()));
     PlaceTitleRow(pLabel, pCombo, rcLabel, rcCombo);

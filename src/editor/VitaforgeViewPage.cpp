@@ -91,7 +91,7 @@ void IVitaforgeViewPage::FillSectionTitles(QComboBox* pCombo, const QString& str
 {
     ClearComboBox(pCombo);
     pCombo->addItems(CSettings::Instance().GetSectionTitles().GetTitles(m_sectionKey));
-    if (strTitle.isEmpty())
+    if (strTitle.trimmed().isEmpty())
     {
         pCombo->setCurrentIndex(0);
         return;

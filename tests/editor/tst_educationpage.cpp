@@ -423,6 +423,13 @@ void TestEducationPage::titleChoiceMarksModified()
     QList<CEducationItem> items;
     QVERIFY(page->ReadSection(strTitle, items));
     QCOMPARE(strTitle, u"Education and Training"_s);
+
+    // A title blanked by a stray Space goes back to the default title.
+    pTitle->lineEdit()->setText(u" "_s);
+    emit pTitle->lineEdit()->editingFinished();
+    QVERIFY(page->ReadSection(strTitle, items));
+    QCOMPARE(strTitle, pTitle->itemText(0));
+    QVERIFY(!strTitle.trimmed().isEmpty());
 }
 
 // A library that cannot be saved is reported; the entry is the résumé's
