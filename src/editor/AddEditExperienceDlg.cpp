@@ -263,10 +263,21 @@ bool CAddEditExperienceDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pWatched == m_pDutyPanel && pEvent->type() == QEvent::Resize)
         m_dutyPair.Layout(m_pDutyPanel->width(), m_pDutyPanel->height());
-    // Ctrl+Up, Ctrl+Down and Delete in the chosen duties act as their buttons.
-    if (pWatched == m_pChosen && pEvent->type() == QEvent::KeyPress &&
-        m_dutyPair.HandleChosenKey(*static_cast<QKeyEvent*>(pEvent)) !=
-            CSuggestionListPair::EKeyResult::NotHandled)
+    const bool bList = pWatched == m_pSuggestions || pWatched == m_pChosen;
+    if (bList && pEvent->type() == QEvent::KeyPress &&
+        HandleListKey(pWatched, *static_cast<QKeyEvent*>(pEvent)))
         return true;
     return QDialog::eventFilter(pWatched, pEvent);
+}
+
+// Enter in either duty list moves the selected duty to the other list, as on
+// the list pages; it is taken even when nothing moves, so that it never
+// reaches the OK button and ends the dialog. Ctrl+Up, Ctrl+Down, Delete and
+// F2 in the chosen duties act as their buttons.
+bool CAddEditExperienceDlg::HandleListKey(QObject* pList, const QKeyEvent& event)
+{
+    if (m_dutyPair.HandleEnterKey(pList, event) != CSuggestionListPair::EKeyResult::NotHandled)
+        return true;
+    return pList == m_pChosen &&
+           m_dutyPair.HandleChosenKey(event) != CSuggestionListPair::EKeyResult::NotHandled;
 }

@@ -24,6 +24,7 @@ private slots:
     void loadsAtFirstActivation();
     void movesMarkModified();
     void oneItemPageRefusesSecond();
+    void enterMovesItems_data();
     void enterMovesItems();
     void refreshKeepsChoices();
     void referencesPageHasNoTitle();
@@ -147,15 +148,39 @@ void TestListBuilderPage::oneItemPageRefusesSecond()
     QCOMPARE(Texts(pSuggestions), QStringList{u"To lead"_s});
 }
 
+void TestListBuilderPage::enterMovesItems_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("chosenAfter");
+    QTest::addColumn<QStringList>("suggestionsAfter");
+
+    QTest::newRow("a chosen item goes back up")
+        << u"chosenList"_s << int(Qt::Key_Return) << QStringList{u"Own skill"_s}
+        << QStringList{u"Charting"_s, u"Triage"_s, u"Triage"_s, u"wound care"_s};
+    QTest::newRow("a suggestion goes down, with the keypad's Enter")
+        << u"suggestionList"_s << int(Qt::Key_Enter)
+        << QStringList{u"Triage"_s, u"Own skill"_s, u"Charting"_s}
+        << QStringList{u"Triage"_s, u"wound care"_s};
+}
+
+// Enter moves the selected item to the other list; the same index stays
+// selected.
 void TestListBuilderPage::enterMovesItems()
 {
+    QFETCH(QString, list);
+    QFETCH(int, key);
+    QFETCH(QStringList, chosenAfter);
+    QFETCH(QStringList, suggestionsAfter);
     const auto page = MakePage(u"Skills"_s);
     page->OnSetActive();
-    auto* pChosen = Find<QListWidget>(*page, u"chosenList"_s);
-    pChosen->setCurrentRow(0);
-    QTest::keyClick(pChosen, Qt::Key_Return);
-    QCOMPARE(Texts(pChosen), QStringList{u"Own skill"_s});
-    QCOMPARE(pChosen->currentRow(), 0); // the same index stays selected
+    auto* pList = Find<QListWidget>(*page, list);
+    pList->setCurrentRow(0);
+    QTest::keyClick(pList, Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(Texts(Find<QListWidget>(*page, u"chosenList"_s)), chosenAfter);
+    QCOMPARE(Texts(Find<QListWidget>(*page, u"suggestionList"_s)), suggestionsAfter);
+    QCOMPARE(pList->currentRow(), 0);
     QVERIFY(m_doc->IsModified());
 }
 
