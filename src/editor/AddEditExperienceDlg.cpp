@@ -1,6 +1,7 @@
 #include "editor/AddEditExperienceDlg.h"
 
 #include "editor/ComboSelection.h"
+#include "editor/EditTextStart.h"
 #include "editor/ExperienceRequiredFields.h"
 #include "editor/MonthList.h"
 #include "editor/OwnWordsBox.h"
@@ -161,11 +162,11 @@ void CAddEditExperienceDlg::LoadMembers()
         const QSignalBlocker blocker(m_pProfession);
         SelectProfession(m_pProfession, m_selectedProfession);
     }
-    m_pPositionEdit->setText(m_position);
-    m_pCompanyEdit->setText(m_company);
-    m_pCityEdit->setText(m_city);
+    SetTextFromStart(m_pPositionEdit, m_position);
+    SetTextFromStart(m_pCompanyEdit, m_company);
+    SetTextFromStart(m_pCityEdit, m_city);
     SelectByPrefix(m_pStateCombo, m_state);
-    m_pZipEdit->setText(m_zip);
+    SetTextFromStart(m_pZipEdit, m_zip);
     SelectByPrefix(m_pCountryCombo, m_country);
 }
 

@@ -1,6 +1,7 @@
 #include "editor/ListBuilderPage.h"
 
 #include "document/VitaforgeDoc.h"
+#include "editor/EditTextStart.h"
 #include "editor/ListPairButton.h"
 #include "editor/OwnWordsBox.h"
 #include "editor/OwnWordsLibrary.h"
@@ -188,7 +189,7 @@ CListBuilderPage::CState CListBuilderPage::CaptureState() const
 void CListBuilderPage::RestoreState(const CState& state)
 {
     if (m_pair.m_bShowTitle)
-        m_pTitleCombo->setEditText(state.strTitle);
+        SetEditTextFromStart(m_pTitleCombo, state.strTitle);
     FillListBox(m_pSuggestions, state.suggestions);
     FillListBox(m_pChosen, state.chosen);
     m_baseline.Reset(state);

@@ -1,4 +1,5 @@
 #include "LibraryFixture.h"
+#include "LineEditStart.h"
 #include "RequireChild.h"
 #include "TestFiles.h"
 #include "editor/AddEditExperienceDlg.h"
@@ -39,6 +40,7 @@ private slots:
     void chosenDutyKeys();
     void enterInDutyListMovesAndKeepsDialogOpen_data();
     void enterInDutyListMovesAndKeepsDialogOpen();
+    void longTextsShowTheirStart();
 
 private:
     template <typename T> static T* Find(const CAddEditExperienceDlg& dlg, const QString& strName)
@@ -522,6 +524,25 @@ void TestAddEditExperienceDlg::enterInDutyListMovesAndKeepsDialogOpen()
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(dlg.ChosenDuties(), chosenAfter);
     QVERIFY(m_fixture->m_ui.m_messages.isEmpty());
+}
+
+// A job reopened shows every text field from its start, however much longer
+// than the field its text is.
+void TestAddEditExperienceDlg::longTextsShowTheirStart()
+{
+    CAddEditExperienceDlg dlg;
+    dlg.m_selectedProfession = u"Registered Nurse"_s;
+    dlg.m_position = u"Registered Nurse, Medical-Surgical/Telemetry, Cardiac Step-Down Unit"_s;
+    dlg.m_company = u"Saint Elizabeth Regional Medical Center of the Miami Valley Health Network"_s;
+    dlg.m_city = u"Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch"_s;
+    QVERIFY(dlg.InitDialog());
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    for (const QString& strName : {u"positionEdit"_s, u"companyEdit"_s, u"cityEdit"_s})
+    {
+        const QString strWhy = WhyStartHidden(*Find<QLineEdit>(dlg, strName));
+        QVERIFY2(strWhy.isEmpty(), qPrintable(strWhy));
+    }
 }
 
 QTEST_MAIN(TestAddEditExperienceDlg)
