@@ -1,6 +1,7 @@
 #include "app/OptionsDlg.h"
 
 #include "app/FolderDialog.h"
+#include "editor/EditTextStart.h"
 #include "product/Settings.h"
 #include "product/Strings.h"
 #include "product/UserInterface.h"
@@ -23,7 +24,7 @@ COptionsDlg::COptionsDlg(QWidget* pParent) : QDialog(pParent)
 void COptionsDlg::SetFolder(const QString& strFolder)
 {
     m_strFolder = strFolder;
-    m_pFolderEdit->setText(strFolder);
+    SetTextFromStart(m_pFolderEdit, strFolder);
 }
 
 void COptionsDlg::accept()
@@ -43,12 +44,12 @@ void COptionsDlg::OnChange()
 {
     CFolderDialog folderDialog(m_pFolderEdit->text());
     if (folderDialog.DoModal() == QDialog::Accepted)
-        m_pFolderEdit->setText(folderDialog.GetFolderPath());
+        SetTextFromStart(m_pFolderEdit, folderDialog.GetFolderPath());
 }
 
 void COptionsDlg::OnUseDefault()
 {
-    m_pFolderEdit->setText(CSettings::Instance().GetDefaultResumeFolder());
+    SetTextFromStart(m_pFolderEdit, CSettings::Instance().GetDefaultResumeFolder());
 }
 
 void COptionsDlg::CreateControls()

@@ -3,6 +3,7 @@
 #include "editor/ComboSelection.h"
 #include "editor/ContactBlockLayout.h"
 #include "editor/CountryList.h"
+#include "editor/EditTextStart.h"
 #include "editor/EducationLibrary.h"
 #include "editor/FormRows.h"
 #include "editor/StateList.h"
@@ -41,7 +42,7 @@ void ShowEditableText(QComboBox* pCombo, const QString& strText)
 {
     pCombo->setCurrentIndex(
         pCombo->findText(strText, Qt::MatchFixedString | Qt::MatchCaseSensitive));
-    pCombo->setEditText(strText);
+    SetEditTextFromStart(pCombo, strText);
 }
 
 // Offers, while the user types, every item that contains the typed text
@@ -167,9 +168,9 @@ void CAddEditEducationDlg::LoadLibraryLists()
 void CAddEditEducationDlg::LoadMembers()
 {
     SelectByPrefix(m_pYearCombo, m_year);
-    m_pCityEdit->setText(m_city);
+    SetTextFromStart(m_pCityEdit, m_city);
     SelectByPrefix(m_pStateCombo, m_state);
-    m_pZipEdit->setText(m_zip.left(kZipLimit));
+    SetTextFromStart(m_pZipEdit, m_zip.left(kZipLimit));
     // Stored countries may carry stray blanks around the name.
     SelectByPrefix(m_pCountryCombo, m_country.trimmed());
     ShowEditableText(m_pDegreeCombo, m_degree);

@@ -1,6 +1,7 @@
 #include "editor/AddEditExperienceDlg.h"
 
 #include "editor/ComboSelection.h"
+#include "editor/EditTextStart.h"
 #include "editor/ExperienceRequiredFields.h"
 #include "editor/MonthList.h"
 #include "editor/OwnWordsBox.h"
@@ -161,11 +162,11 @@ void CAddEditExperienceDlg::LoadMembers()
         const QSignalBlocker blocker(m_pProfession);
         SelectProfession(m_pProfession, m_selectedProfession);
     }
-    m_pPositionEdit->setText(m_position);
-    m_pCompanyEdit->setText(m_company);
-    m_pCityEdit->setText(m_city);
+    SetTextFromStart(m_pPositionEdit, m_position);
+    SetTextFromStart(m_pCompanyEdit, m_company);
+    SetTextFromStart(m_pCityEdit, m_city);
     SelectByPrefix(m_pStateCombo, m_state);
-    m_pZipEdit->setText(m_zip);
+    SetTextFromStart(m_pZipEdit, m_zip);
     SelectByPrefix(m_pCountryCombo, m_country);
 }
 
@@ -263,10 +264,21 @@ bool CAddEditExperienceDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pWatched == m_pDutyPanel && pEvent->type() == QEvent::Resize)
         m_dutyPair.Layout(m_pDutyPanel->width(), m_pDutyPanel->height());
-    // Ctrl+Up, Ctrl+Down and Delete in the chosen duties act as their buttons.
-    if (pWatched == m_pChosen && pEvent->type() == QEvent::KeyPress &&
-        m_dutyPair.HandleChosenKey(*static_cast<QKeyEvent*>(pEvent)) !=
-            CSuggestionListPair::EKeyResult::NotHandled)
+    const bool bList = pWatched == m_pSuggestions || pWatched == m_pChosen;
+    if (bList && pEvent->type() == QEvent::KeyPress &&
+        HandleListKey(pWatched, *static_cast<QKeyEvent*>(pEvent)))
         return true;
     return QDialog::eventFilter(pWatched, pEvent);
+}
+
+// Enter in either duty list moves the selected duty to the other list, as on
+// the list pages; it is taken even when nothing moves, so that it never
+// reaches the OK button and ends the dialog. Ctrl+Up, Ctrl+Down, Delete and
+// F2 in the chosen duties act as their buttons.
+bool CAddEditExperienceDlg::HandleListKey(QObject* pList, const QKeyEvent& event)
+{
+    if (m_dutyPair.HandleEnterKey(pList, event) != CSuggestionListPair::EKeyResult::NotHandled)
+        return true;
+    return pList == m_pChosen &&
+           m_dutyPair.HandleChosenKey(event) != CSuggestionListPair::EKeyResult::NotHandled;
 }

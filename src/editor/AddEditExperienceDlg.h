@@ -11,6 +11,7 @@ class COwnWordsBox;
 struct CXmlFileFault;
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -20,9 +21,11 @@ class QToolButton;
 // company, place, and the duties, chosen from the library's "Experience"
 // items of the selected profession, or written by the user under the chosen
 // list (and, when asked, added to that profession in the library); F2 or the
-// chosen list's context menu edits a duty in place. The user may switch the
-// profession; the duties chosen for each profession are remembered while the
-// dialog runs, and the job keeps those of the profession selected at OK.
+// chosen list's context menu edits a duty in place. Enter in either list
+// moves the selected duty to the other, as on the list pages. The user may
+// switch the profession; the duties chosen for each profession are
+// remembered while the dialog runs, and the job keeps those of the
+// profession selected at OK.
 //
 // The caller sets the members, runs the dialog (InitDialog, then the modal
 // loop) and reads the members back after OK. When the library cannot be read
@@ -87,6 +90,8 @@ private:
     void UpdateAddButton();
     void OnAddOwnDuty();
     void OnChosenMenuRequested(const QPoint& ptWhere);
+    // Whether a key pressed in a duty list was one of the lists' own.
+    bool HandleListKey(QObject* pList, const QKeyEvent& event);
     bool FailAndCancel(int nMessageId);
     // Tells why the library could not be opened, then ends as cancelled.
     bool FailOnLibrary(const CXmlFileFault& fault);

@@ -164,7 +164,9 @@ QWidget* CAddEditExperienceDlg::CreateDuties()
     m_dutyPair.m_bOneItemOnly = false;
     m_dutyPair.m_bShowTitle = false;
     m_pDutyPanel->installEventFilter(this);
-    m_pChosen->installEventFilter(this); // the keys of the order and remove buttons
+    // Enter in either list, and the keys of the order and remove buttons.
+    m_pSuggestions->installEventFilter(this);
+    m_pChosen->installEventFilter(this);
     return pGroup;
 }
 

@@ -3,6 +3,7 @@
 #include "document/ContactInfo.h"
 #include "editor/ContactBlockLayout.h"
 #include "editor/ContactRequiredFields.h"
+#include "editor/EditTextStart.h"
 #include "editor/FormRows.h"
 #include "editor/StateList.h"
 #include "product/Strings.h"
@@ -90,7 +91,7 @@ void CContactInfoPage::ShowContact(const CContactInfo& contact)
         {m_pEmailEdit, contact.Email},
     };
     for (const auto& [pEdit, strText] : texts)
-        pEdit->setText(strText);
+        SetTextFromStart(pEdit, strText);
     SelectByPrefix(m_pStateCombo, contact.State);
     SelectByPrefix(m_pPhoneTypeCombo, contact.PhoneType);
     SelectByPrefix(m_pAltPhoneTypeCombo, contact.AltPhoneType);

@@ -2,6 +2,7 @@
 
 #include "document/VitaforgeDoc.h"
 #include "editor/AddEditEducationDlg.h"
+#include "editor/EditTextStart.h"
 #include "editor/controls/ExListBox.h"
 #include "product/Settings.h"
 #include "product/Strings.h"
@@ -189,7 +190,7 @@ CEducationSection CEducationPage::CaptureState() const
 
 void CEducationPage::RestoreState(const CEducationSection& state)
 {
-    m_pTitleCombo->setEditText(state.Title);
+    SetEditTextFromStart(m_pTitleCombo, state.Title);
     m_items = state.Items;
     ShowItems();
     m_baseline.Reset(state);

@@ -2,6 +2,7 @@
 
 #include "document/VitaforgeDoc.h"
 #include "editor/AddEditExperienceDlg.h"
+#include "editor/EditTextStart.h"
 #include "product/Settings.h"
 #include "product/Strings.h"
 
@@ -103,7 +104,7 @@ CExperienceSection CExperiencePage::CaptureState() const
 
 void CExperiencePage::RestoreState(const CExperienceSection& state)
 {
-    m_pTitleCombo->setEditText(state.Title);
+    SetEditTextFromStart(m_pTitleCombo, state.Title);
     m_items = state.Items;
     ShowItems();
     m_baseline.Reset(state);

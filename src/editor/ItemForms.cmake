@@ -8,6 +8,8 @@ target_sources(vitaforge_gui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ComboSelection.h
     ${CMAKE_CURRENT_LIST_DIR}/CountryList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CountryList.h
+    ${CMAKE_CURRENT_LIST_DIR}/EditTextStart.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EditTextStart.h
     ${CMAKE_CURRENT_LIST_DIR}/FormRows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FormRows.h
     ${CMAKE_CURRENT_LIST_DIR}/ItemPage.cpp

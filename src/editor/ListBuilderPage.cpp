@@ -1,6 +1,7 @@
 #include "editor/ListBuilderPage.h"
 
 #include "document/VitaforgeDoc.h"
+#include "editor/EditTextStart.h"
 #include "editor/ListPairButton.h"
 #include "editor/OwnWordsBox.h"
 #include "editor/OwnWordsLibrary.h"
@@ -188,7 +189,7 @@ CListBuilderPage::CState CListBuilderPage::CaptureState() const
 void CListBuilderPage::RestoreState(const CState& state)
 {
     if (m_pair.m_bShowTitle)
-        m_pTitleCombo->setEditText(state.strTitle);
+        SetEditTextFromStart(m_pTitleCombo, state.strTitle);
     FillListBox(m_pSuggestions, state.suggestions);
     FillListBox(m_pChosen, state.chosen);
     m_baseline.Reset(state);
@@ -291,25 +292,19 @@ bool CListBuilderPage::eventFilter(QObject* pWatched, QEvent* pEvent)
 }
 
 // Enter in the suggestions moves the selected one down; in the chosen list it
-// moves the selected one back up. The chosen list also takes the keys of its
-// buttons (CSuggestionListPair::HandleChosenKey). Returns whether the key was
-// the page's.
+// moves the selected one back up (CSuggestionListPair::HandleEnterKey). The
+// chosen list also takes the keys of its buttons
+// (CSuggestionListPair::HandleChosenKey). Returns whether the key was the
+// page's.
 bool CListBuilderPage::HandleListKey(QObject* pWatched, const QKeyEvent& event)
 {
     bool bChanged = false;
     EText step = EText::StepMoveItem;
-    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+    const CSuggestionListPair::EKeyResult enter = m_pair.HandleEnterKey(pWatched, event);
+    if (enter != CSuggestionListPair::EKeyResult::NotHandled)
     {
-        if (pWatched == m_pSuggestions && !m_pSuggestions->selectedItems().isEmpty())
-        {
-            m_pair.AddSelected();
-            step = EText::StepAddItem;
-        }
-        else if (pWatched == m_pChosen && !m_pChosen->selectedItems().isEmpty())
-        {
-            m_pair.RemoveSelected();
-            step = EText::StepRemoveItem;
-        }
+        if (enter == CSuggestionListPair::EKeyResult::Changed)
+            step = pWatched == m_pSuggestions ? EText::StepAddItem : EText::StepRemoveItem;
         // Enter counts as a change whatever it moved, as the button's click
         // does (also an add that a one-item page refused).
         bChanged = true;

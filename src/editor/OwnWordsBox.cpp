@@ -66,10 +66,15 @@ bool COwnWordsBox::OfferInLibrary() const
     return m_pOfferCheck->isChecked();
 }
 
+// The text takes the focus back, so that the next item can be typed at once:
+// after a click the focus is on the button, which the cleared box disables,
+// and Qt would pass the focus on to the check box below.
 void COwnWordsBox::RequestAdd()
 {
-    if (!Text().isEmpty())
-        emit AddRequested();
+    if (Text().isEmpty())
+        return;
+    emit AddRequested();
+    m_pEdit->setFocus();
 }
 
 bool COwnWordsBox::eventFilter(QObject* pWatched, QEvent* pEvent)

@@ -10,7 +10,8 @@ class QPushButton;
 // the text, the "Add" button beside it and "Also offer it in my library"
 // below. Enter or the button asks to add the text; Shift+Enter breaks the
 // line, and pasted text keeps its tabs and line breaks. The owner takes the
-// text, adds it where it belongs and clears the box.
+// text, adds it where it belongs and clears the box; the focus is then back
+// in the text, ready for the next item.
 class COwnWordsBox : public QWidget
 {
     Q_OBJECT

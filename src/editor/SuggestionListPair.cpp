@@ -211,6 +211,23 @@ CSuggestionListPair::EKeyResult CSuggestionListPair::HandleChosenKey(const QKeyE
     return EKeyResult::NotHandled;
 }
 
+CSuggestionListPair::EKeyResult CSuggestionListPair::HandleEnterKey(const QObject* pList,
+                                                                    const QKeyEvent& event)
+{
+    const bool bEnter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    const bool bSuggestions = pList == m_pSuggestions;
+    if (!bEnter || (!bSuggestions && pList != m_pChosen))
+        return EKeyResult::NotHandled;
+    if (SelectedIndex(bSuggestions ? m_pSuggestions : m_pChosen) < 0)
+        return EKeyResult::Unchanged;
+    const int nChosenBefore = m_pChosen->count();
+    if (bSuggestions)
+        AddSelected();
+    else
+        RemoveSelected();
+    return m_pChosen->count() == nChosenBefore ? EKeyResult::Unchanged : EKeyResult::Changed;
+}
+
 void CSuggestionListPair::Layout(int cx, int cy)
 {
     if (!m_pAddButton || (m_pOwner && m_pOwner->window()->isMinimized()))

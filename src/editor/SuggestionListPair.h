@@ -61,6 +61,13 @@ struct CSuggestionListPair
     // like the remove button. Only what the button would allow happens. F2
     // edits the selected item in place (Unchanged: the edit reports itself).
     EKeyResult HandleChosenKey(const QKeyEvent& event);
+    // Enter in a list of the pair (pList, the suggestions or the chosen
+    // list) moves its selected item to the other list, as the add or remove
+    // button does; with nothing selected nothing moves. Enter in either list
+    // is the pair's key whatever it moved, so that it never reaches a
+    // dialog's default button. Changed only when a list's items changed (an
+    // add that a one-item list refuses is Unchanged).
+    EKeyResult HandleEnterKey(const QObject* pList, const QKeyEvent& event);
     // Places the labels, the lists and the buttons, children of the owner,
     // for a client size of the owner (CSuggestionPairLayout). The title row is
     // not moved; its room is kept also while it is hidden, so that a page

@@ -1,5 +1,6 @@
 #include "editor/VitaforgeViewPage.h"
 
+#include "editor/EditTextStart.h"
 #include "product/Settings.h"
 
 #include <QComboBox>
@@ -91,22 +92,17 @@ void IVitaforgeViewPage::FillSectionTitles(QComboBox* pCombo, const QString& str
 {
     ClearComboBox(pCombo);
     pCombo->addItems(CSettings::Instance().GetSectionTitles().GetTitles(m_sectionKey));
-    if (strTitle.trimmed().isEmpty())
-    {
-        pCombo->setCurrentIndex(0);
-        return;
-    }
-    // Without Qt::MatchCaseSensitive the search ignores case.
-    const int nFound = pCombo->findText(strTitle, Qt::MatchStartsWith);
-    if (nFound >= 0)
-    {
-        pCombo->setCurrentIndex(nFound);
-        return;
-    }
+    // The first title that begins with the stored one (without
+    // Qt::MatchCaseSensitive the search ignores case); the first of all for
+    // none.
+    const int nFound =
+        strTitle.trimmed().isEmpty() ? 0 : pCombo->findText(strTitle, Qt::MatchStartsWith);
+    pCombo->setCurrentIndex(nFound);
     // A title of the user's own: no item is selected, so that choosing any
     // title from the list afterwards counts as a change of selection.
-    pCombo->setCurrentIndex(-1);
-    pCombo->setEditText(strTitle);
+    if (nFound < 0)
+        pCombo->setEditText(strTitle);
+    ShowEditTextFromStart(pCombo);
 }
 
 void IVitaforgeViewPage::FillSuggestionLists(const QString& strTitle,

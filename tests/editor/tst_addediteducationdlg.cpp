@@ -1,5 +1,6 @@
 #include "EducationFixture.h"
 #include "FileSizeLimit.h"
+#include "LineEditStart.h"
 #include "ReadableRed.h"
 #include "RequireChild.h"
 #include "editor/AddEditEducationDlg.h"
@@ -66,6 +67,7 @@ private slots:
     void missingLibraryLeavesChoicesEmpty();
     void membersLoadIntoControls_data();
     void membersLoadIntoControls();
+    void longTextsShowTheirStart();
     void degreeCompletesAnywhereInName_data();
     void degreeCompletesAnywhereInName();
     void requiredFieldCheck_data();
@@ -251,6 +253,34 @@ void TestAddEditEducationDlg::membersLoadIntoControls()
     QCOMPARE(Find<QComboBox>(dlg, u"stateCombo"_s)->currentText(), shown.strState);
     QCOMPARE(Find<QLineEdit>(dlg, u"zipEdit"_s)->text(), shown.strZip);
     QCOMPARE(Find<QComboBox>(dlg, u"countryCombo"_s)->currentText(), shown.strCountry);
+}
+
+// An entry reopened shows every text field from its start, however much
+// longer than the field its text is: a degree or school of the library's or
+// of the user's own, the city and the ZIP code.
+void TestAddEditEducationDlg::longTextsShowTheirStart()
+{
+    CAddEditEducationDlg dlg;
+    dlg.m_degree = u"Bachelor of Science in Nursing with a Minor in Public Health Administration"_s;
+    dlg.m_school = u"Wright State University"_s;
+    dlg.m_city = u"Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch"_s;
+    dlg.m_zip = u"SW1A 1AA-1"_s;
+    // The library's school, in a field too narrow for it.
+    auto* pSchool = Find<QComboBox>(dlg, u"schoolCombo"_s);
+    pSchool->setMinimumWidth(0);
+    pSchool->setFixedWidth(pSchool->fontMetrics().horizontalAdvance(dlg.m_school) / 2);
+    dlg.OnInitDialog();
+    QCOMPARE(pSchool->currentIndex(), pSchool->findText(dlg.m_school));
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    const QList<const QLineEdit*> edits = {Find<QComboBox>(dlg, u"degreeCombo"_s)->lineEdit(),
+                                           pSchool->lineEdit(), Find<QLineEdit>(dlg, u"cityEdit"_s),
+                                           Find<QLineEdit>(dlg, u"zipEdit"_s)};
+    for (const QLineEdit* pEdit : edits)
+    {
+        const QString strWhy = WhyStartHidden(*pEdit);
+        QVERIFY2(strWhy.isEmpty(), qPrintable(strWhy));
+    }
 }
 
 void TestAddEditEducationDlg::degreeCompletesAnywhereInName_data()

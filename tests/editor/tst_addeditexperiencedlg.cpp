@@ -1,4 +1,5 @@
 #include "LibraryFixture.h"
+#include "LineEditStart.h"
 #include "RequireChild.h"
 #include "TestFiles.h"
 #include "editor/AddEditExperienceDlg.h"
@@ -37,6 +38,9 @@ private slots:
     void switchToProfessionWithoutDutiesCancels();
     void duplicateDutyChosenOnceStaysOnce();
     void chosenDutyKeys();
+    void enterInDutyListMovesAndKeepsDialogOpen_data();
+    void enterInDutyListMovesAndKeepsDialogOpen();
+    void longTextsShowTheirStart();
 
 private:
     template <typename T> static T* Find(const CAddEditExperienceDlg& dlg, const QString& strName)
@@ -458,6 +462,87 @@ void TestAddEditExperienceDlg::chosenDutyKeys()
     QTest::keyClick(pChosen, Qt::Key_Delete);
     QCOMPARE(Texts(pChosen), QStringList{u"Charted vitals"_s});
     QCOMPARE(offered(), nOfferedBefore + 1);
+}
+
+void TestAddEditExperienceDlg::enterInDutyListMovesAndKeepsDialogOpen_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("selected"); // empty: nothing is selected
+    QTest::addColumn<QStringList>("chosenAfter");
+
+    const QStringList initial = {u"Charted vitals"_s};
+    const QString strSuggestions = u"suggestionList"_s;
+    const QString strChosen = u"chosenList"_s;
+    QTest::newRow("a suggestion goes down")
+        << strSuggestions << int(Qt::Key_Return) << u"charted vitals"_s
+        << QStringList{u"Charted vitals"_s, u"charted vitals"_s};
+    QTest::newRow("the keypad's Enter")
+        << strSuggestions << int(Qt::Key_Enter) << u"Administered medication"_s
+        << QStringList{u"Charted vitals"_s, u"Administered medication"_s};
+    QTest::newRow("a chosen duty goes back up")
+        << strChosen << int(Qt::Key_Return) << u"Charted vitals"_s << QStringList();
+    QTest::newRow("no suggestion selected")
+        << strSuggestions << int(Qt::Key_Return) << QString() << initial;
+    QTest::newRow("no chosen duty selected")
+        << strChosen << int(Qt::Key_Return) << QString() << initial;
+}
+
+// Enter in a duty list moves the selected duty across, as on the list pages,
+// and never reaches the OK button: the job is complete, so OK would close
+// the dialog with the duties as they were.
+void TestAddEditExperienceDlg::enterInDutyListMovesAndKeepsDialogOpen()
+{
+    QFETCH(QString, list);
+    QFETCH(int, key);
+    QFETCH(QString, selected);
+    QFETCH(QStringList, chosenAfter);
+    CAddEditExperienceDlg dlg;
+    dlg.m_selectedProfession = u"Registered Nurse"_s;
+    dlg.m_initialDuties = {u"Charted vitals"_s};
+    QVERIFY(dlg.InitDialog());
+    FillJob(dlg);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* pList = Find<QListWidget>(dlg, list);
+    pList->setFocus();
+    pList->clearSelection();
+    if (!selected.isEmpty())
+    {
+        const QList<QListWidgetItem*> found = pList->findItems(selected, Qt::MatchExactly);
+        QVERIFY2(!found.isEmpty(), qPrintable(selected));
+        pList->setCurrentItem(found.first());
+    }
+
+    QTest::keyClick(pList, Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(dlg.result(), int(QDialog::Rejected)); // not ended
+    QCOMPARE(Texts(Find<QListWidget>(dlg, u"chosenList"_s)), chosenAfter);
+    Find<QPushButton>(dlg, u"okButton"_s)->click();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(dlg.ChosenDuties(), chosenAfter);
+    QVERIFY(m_fixture->m_ui.m_messages.isEmpty());
+}
+
+// A job reopened shows every text field from its start, however much longer
+// than the field its text is.
+void TestAddEditExperienceDlg::longTextsShowTheirStart()
+{
+    CAddEditExperienceDlg dlg;
+    dlg.m_selectedProfession = u"Registered Nurse"_s;
+    dlg.m_position = u"Registered Nurse, Medical-Surgical/Telemetry, Cardiac Step-Down Unit"_s;
+    dlg.m_company = u"Saint Elizabeth Regional Medical Center of the Miami Valley Health Network"_s;
+    dlg.m_city = u"Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch"_s;
+    QVERIFY(dlg.InitDialog());
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    for (const QString& strName : {u"positionEdit"_s, u"companyEdit"_s, u"cityEdit"_s})
+    {
+        const QString strWhy = WhyStartHidden(*Find<QLineEdit>(dlg, strName));
+        QVERIFY2(strWhy.isEmpty(), qPrintable(strWhy));
+    }
 }
 
 QTEST_MAIN(TestAddEditExperienceDlg)

@@ -1,5 +1,6 @@
 #include "CompleteContact.h"
 #include "FakeUserInterface.h"
+#include "LineEditStart.h"
 #include "ReadableRed.h"
 #include "document/ContactInfo.h"
 #include "document/VitaforgeDoc.h"
@@ -67,6 +68,7 @@ private slots:
     void loadThenReadGivesBackAllFields();
     void readBeforeLoadLeavesRecordUntouched();
     void emptyRecordShowsPlaceholders();
+    void longTextsShowTheirStart();
     void listsSelectFirstItemBeginningWithText_data();
     void listsSelectFirstItemBeginningWithText();
     void listsHoldTheirChoices();
@@ -125,6 +127,25 @@ void TestContactInfoPage::emptyRecordShowsPlaceholders()
     QVERIFY(fixture.page.ReadContact(read));
     QCOMPARE(read, expected);
     QVERIFY(!fixture.doc.IsModified());
+}
+
+// A stored contact shows its text fields from their start, however much
+// longer than the field the text is (the names, at most 32 characters, fit).
+void TestContactInfoPage::longTextsShowTheirStart()
+{
+    CPageFixture fixture;
+    CContactInfo contact = CompleteContact();
+    contact.City = u"Llanfairpwllgwyngyllgogerychwyrndrobwllllantysilio"_s.left(48);
+    contact.Email = u"maximiliana.featherstonehaugh-cholmondeley@university-hospital.example"_s;
+    fixture.page.LoadContact(contact);
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.page));
+    for (const QString& strName : {u"cityEdit"_s, u"emailEdit"_s})
+    {
+        const auto* pEdit = fixture.page.findChild<QLineEdit*>(strName);
+        QVERIFY2(pEdit, qPrintable(strName));
+        const QString strWhy = WhyStartHidden(*pEdit);
+        QVERIFY2(strWhy.isEmpty(), qPrintable(strWhy));
+    }
 }
 
 void TestContactInfoPage::listsSelectFirstItemBeginningWithText_data()
@@ -445,6 +466,8 @@ void TestContactInfoPage::userChangesMarkModified()
     }
     else
     {
+        // A filled field opens with its cursor before the first character.
+        QTest::keyClick(pControl, Qt::Key_End);
         QTest::keyClick(pControl, Qt::Key_Backspace);
     }
     QVERIFY(fixture.doc.IsModified());

@@ -1,5 +1,6 @@
 #include "EducationFixture.h"
 #include "FileSizeLimit.h"
+#include "LineEditStart.h"
 #include "RequireChild.h"
 #include "document/VitaforgeDoc.h"
 #include "editor/AddEditEducationDlg.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QUndoStack>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -62,6 +64,7 @@ private slots:
     void buttonsFollowSelection();
     void enterEditsSelectedEntry();
     void titleChoiceMarksModified();
+    void longTitleShowsItsStart();
     void failedLearningKeepsEntry();
     void layoutArithmetic_data();
     void layoutArithmetic();
@@ -434,6 +437,35 @@ void TestEducationPage::titleChoiceMarksModified()
 
 // A library that cannot be saved is reported; the entry is the résumé's
 // either way.
+// A long title of the user's own shows its start when the page loads it
+// and when an undo puts it back.
+void TestEducationPage::longTitleShowsItsStart()
+{
+    const QString strTitle = u"Education, Licensure and Continuing Professional Development"_s;
+    m_doc->m_education.Title = strTitle;
+    CEducationPage page;
+    page.m_pDoc = m_doc.get();
+    QUndoStack stack;
+    page.SetUndoStack(&stack);
+    page.OnSetActive();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto* pTitle = Find<QComboBox>(page, u"titleCombo"_s);
+    QCOMPARE(pTitle->currentText(), strTitle);
+    QString strWhy = WhyStartHidden(*pTitle->lineEdit());
+    QVERIFY2(strWhy.isEmpty(), qPrintable(u"loaded: "_s + strWhy));
+
+    pTitle->lineEdit()->end(false); // where typing leaves the cursor
+    Find<QListWidget>(page, u"entryList"_s)->setCurrentRow(0);
+    Find<QPushButton>(page, u"deleteItemButton"_s)->click();
+    QCOMPARE(stack.count(), 1);
+    stack.undo();
+    QCOMPARE(Items(page), m_stored);
+    QCoreApplication::processEvents(); // the box paints again
+    strWhy = WhyStartHidden(*pTitle->lineEdit());
+    QVERIFY2(strWhy.isEmpty(), qPrintable(u"after the undo: "_s + strWhy));
+}
+
 void TestEducationPage::failedLearningKeepsEntry()
 {
     const auto page = MakeLoadedPage();

@@ -1,4 +1,5 @@
 #include "LibraryFixture.h"
+#include "LineEditStart.h"
 #include "RequireChild.h"
 #include "document/VitaforgeDoc.h"
 #include "editor/AddEditExperienceDlg.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUndoStack>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -71,6 +73,7 @@ private slots:
     void editTakesNewProfessionAndDuties();
     void editJobWithoutProfessionUsesResumes();
     void titleChoiceMarksModified();
+    void longTitleShowsItsStart();
     void layout_data();
     void layout();
     void sameFrameAsOtherPages();
@@ -500,6 +503,35 @@ void TestExperiencePage::titleChoiceMarksModified()
     QList<CExperienceItem> items;
     page->ReadSection(strTitle, items);
     QCOMPARE(strTitle, u"Experience"_s);
+}
+
+// A long title of the user's own shows its start when the page loads it
+// and when an undo puts it back.
+void TestExperiencePage::longTitleShowsItsStart()
+{
+    const QString strTitle = u"Clinical Experience, Residencies and Volunteer Work Abroad"_s;
+    m_doc->m_experience.Title = strTitle;
+    const QList<CExperienceItem> stored = m_doc->m_experience.Items;
+    const auto page = MakePage();
+    QUndoStack stack;
+    page->SetUndoStack(&stack);
+    page->OnSetActive();
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    auto* pTitle = Find<QComboBox>(*page, u"titleCombo"_s);
+    QCOMPARE(pTitle->currentText(), strTitle);
+    QString strWhy = WhyStartHidden(*pTitle->lineEdit());
+    QVERIFY2(strWhy.isEmpty(), qPrintable(u"loaded: "_s + strWhy));
+
+    pTitle->lineEdit()->end(false); // where typing leaves the cursor
+    Tree(*page)->setCurrentItem(ItemAt(*page, 2, -1));
+    Find<QPushButton>(*page, u"deleteItemButton"_s)->click();
+    QCOMPARE(stack.count(), 1);
+    stack.undo();
+    QCOMPARE(Items(*page), stored);
+    QCoreApplication::processEvents(); // the box paints again
+    strWhy = WhyStartHidden(*pTitle->lineEdit());
+    QVERIFY2(strWhy.isEmpty(), qPrintable(u"after the undo: "_s + strWhy));
 }
 
 void TestExperiencePage::layout_data()

@@ -1,4 +1,5 @@
 #include "LibraryFixture.h"
+#include "LineEditStart.h"
 #include "RequireChild.h"
 #include "document/VitaforgeDoc.h"
 #include "editor/ListBuilderPage.h"
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QUndoStack>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -24,6 +26,7 @@ private slots:
     void loadsAtFirstActivation();
     void movesMarkModified();
     void oneItemPageRefusesSecond();
+    void enterMovesItems_data();
     void enterMovesItems();
     void refreshKeepsChoices();
     void referencesPageHasNoTitle();
@@ -35,6 +38,8 @@ private slots:
     void longItemsWrap_data();
     void longItemsWrap();
     void itemHeightsFollowTextAndWidth();
+    void longTitleShowsItsStart_data();
+    void longTitleShowsItsStart();
 
 private:
     std::unique_ptr<CListBuilderPage> MakePage(const QString& strKey, bool bOneItem = false);
@@ -147,15 +152,39 @@ void TestListBuilderPage::oneItemPageRefusesSecond()
     QCOMPARE(Texts(pSuggestions), QStringList{u"To lead"_s});
 }
 
+void TestListBuilderPage::enterMovesItems_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("chosenAfter");
+    QTest::addColumn<QStringList>("suggestionsAfter");
+
+    QTest::newRow("a chosen item goes back up")
+        << u"chosenList"_s << int(Qt::Key_Return) << QStringList{u"Own skill"_s}
+        << QStringList{u"Charting"_s, u"Triage"_s, u"Triage"_s, u"wound care"_s};
+    QTest::newRow("a suggestion goes down, with the keypad's Enter")
+        << u"suggestionList"_s << int(Qt::Key_Enter)
+        << QStringList{u"Triage"_s, u"Own skill"_s, u"Charting"_s}
+        << QStringList{u"Triage"_s, u"wound care"_s};
+}
+
+// Enter moves the selected item to the other list; the same index stays
+// selected.
 void TestListBuilderPage::enterMovesItems()
 {
+    QFETCH(QString, list);
+    QFETCH(int, key);
+    QFETCH(QStringList, chosenAfter);
+    QFETCH(QStringList, suggestionsAfter);
     const auto page = MakePage(u"Skills"_s);
     page->OnSetActive();
-    auto* pChosen = Find<QListWidget>(*page, u"chosenList"_s);
-    pChosen->setCurrentRow(0);
-    QTest::keyClick(pChosen, Qt::Key_Return);
-    QCOMPARE(Texts(pChosen), QStringList{u"Own skill"_s});
-    QCOMPARE(pChosen->currentRow(), 0); // the same index stays selected
+    auto* pList = Find<QListWidget>(*page, list);
+    pList->setCurrentRow(0);
+    QTest::keyClick(pList, Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(Texts(Find<QListWidget>(*page, u"chosenList"_s)), chosenAfter);
+    QCOMPARE(Texts(Find<QListWidget>(*page, u"suggestionList"_s)), suggestionsAfter);
+    QCOMPARE(pList->currentRow(), 0);
     QVERIFY(m_doc->IsModified());
 }
 
@@ -375,6 +404,51 @@ void TestListBuilderPage::itemHeightsFollowTextAndWidth()
     pItem->setText(u"Charting"_s);
     QCoreApplication::processEvents();
     QCOMPARE(pList->visualItemRect(pItem).height(), nShort);
+}
+
+void TestListBuilderPage::longTitleShowsItsStart_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("narrow");
+    QTest::addColumn<bool>("undo");
+
+    const QString strOwn = u"Clinical Skills, Certifications and Professional Development"_s;
+    QTest::newRow("the library's title in a narrow row") << u"Core Competencies"_s << true << false;
+    QTest::newRow("a title of the user's own") << strOwn << false << false;
+    QTest::newRow("after an undo") << strOwn << false << true;
+}
+
+// The section title shows its start when the page loads it and when an undo
+// puts it back, however much longer than the box it is.
+void TestListBuilderPage::longTitleShowsItsStart()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, narrow);
+    QFETCH(bool, undo);
+    m_doc->m_listSections[u"Skills"_s].Title = title;
+    const auto page = MakePage(u"Skills"_s);
+    QUndoStack stack;
+    page->SetUndoStack(&stack);
+    auto* pTitle = Find<QComboBox>(*page, u"titleCombo"_s);
+    if (narrow)
+        pTitle->setFixedWidth(pTitle->fontMetrics().horizontalAdvance(title) / 2);
+    page->OnSetActive();
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QCOMPARE(pTitle->currentText(), title);
+    if (undo)
+    {
+        pTitle->lineEdit()->end(false); // where typing leaves the cursor
+        auto* pSuggestions = Find<QListWidget>(*page, u"suggestionList"_s);
+        pSuggestions->setCurrentRow(0);
+        QTest::keyClick(pSuggestions, Qt::Key_Return);
+        QCOMPARE(stack.count(), 1);
+        stack.undo();
+        QCOMPARE(pTitle->currentText(), title);
+        QCoreApplication::processEvents(); // the box paints again
+    }
+    const QString strWhy = WhyStartHidden(*pTitle->lineEdit());
+    QVERIFY2(strWhy.isEmpty(), qPrintable(strWhy));
 }
 
 QTEST_MAIN(TestListBuilderPage)

@@ -6,6 +6,7 @@
 #include "product/Strings.h"
 #include "professions/XmlProfessionsReader.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QListWidget>
@@ -36,6 +37,8 @@ private slots:
     void editsChosenItemInPlace();
     void chosenMenuFollowsSelection();
     void experienceDialogTakesOwnDuties();
+    void focusReturnsToTextAfterAdd_data();
+    void focusReturnsToTextAfterAdd();
 
 private:
     std::unique_ptr<CListBuilderPage> ShowPage(const QString& strKey, bool bOneItem = false);
@@ -308,6 +311,53 @@ void TestOwnWords::experienceDialogTakesOwnDuties()
     pEditor->setPlainText(u"Ran the night shift"_s);
     QTest::keyClick(pEditor, Qt::Key_Return);
     QCOMPARE(Texts(pChosen).last(), u"Ran the night shift"_s);
+}
+
+void TestOwnWords::focusReturnsToTextAfterAdd_data()
+{
+    QTest::addColumn<bool>("dialog"); // the experience dialog, or a list page
+    QTest::addColumn<bool>("button"); // a click on Add, or Enter in the text
+
+    QTest::newRow("page, Add clicked") << false << true;
+    QTest::newRow("page, Enter") << false << false;
+    QTest::newRow("experience dialog, Add clicked") << true << true;
+    QTest::newRow("experience dialog, Enter") << true << false;
+}
+
+// After an add the text has the focus again, empty, so that the next item
+// can be typed at once (the clicked button, disabled as the box empties,
+// would hand the focus on to the check box below).
+void TestOwnWords::focusReturnsToTextAfterAdd()
+{
+    QFETCH(bool, dialog);
+    QFETCH(bool, button);
+    std::unique_ptr<QWidget> window;
+    if (dialog)
+    {
+        auto dlg = std::make_unique<CAddEditExperienceDlg>();
+        dlg->m_selectedProfession = u"Registered Nurse"_s;
+        QVERIFY(dlg->InitDialog());
+        dlg->show();
+        window = std::move(dlg);
+    }
+    else
+        window = ShowPage(u"Skills"_s);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto* pEdit = Find<QPlainTextEdit>(*window, u"ownWordsEdit"_s);
+    pEdit->setFocus();
+    QTest::keyClicks(pEdit, u"Led the night shift"_s);
+
+    if (button)
+        QTest::mouseClick(Find<QPushButton>(*window, u"ownWordsAddButton"_s), Qt::LeftButton);
+    else
+        QTest::keyClick(pEdit, Qt::Key_Return);
+
+    QCOMPARE(Texts(Find<QListWidget>(*window, u"chosenList"_s)).last(), u"Led the night shift"_s);
+    QVERIFY(pEdit->toPlainText().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), pEdit);
+    QTest::keyClicks(QApplication::focusWidget(), u"Second"_s);
+    QCOMPARE(pEdit->toPlainText(), u"Second"_s);
 }
 
 QTEST_MAIN(TestOwnWords)

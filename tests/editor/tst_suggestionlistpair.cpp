@@ -197,6 +197,8 @@ private slots:
     void updateChosenButtons();
     void chosenKeys_data();
     void chosenKeys();
+    void enterKey_data();
+    void enterKey();
     void layoutArithmetic_data();
     void layoutArithmetic();
     void layoutPlacesControls_data();
@@ -487,6 +489,72 @@ void TestSuggestionListPair::chosenKeys()
         QCOMPARE(owner.ChosenButtons(), Buttons(selectedAfter >= 0, selectedAfter > 0,
                                                 selectedAfter >= 0 && selectedAfter < nCount - 1));
     }
+}
+
+void TestSuggestionListPair::enterKey_data()
+{
+    using EKeyResult = CSuggestionListPair::EKeyResult;
+    QTest::addColumn<QString>("list"); // "suggestions", "chosen", or "title"
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("oneItemOnly");
+    QTest::addColumn<QStringList>("suggestionsAfter");
+    QTest::addColumn<QStringList>("chosenAfter");
+    QTest::addColumn<EKeyResult>("result");
+
+    const int nEnter = Qt::Key_Return;
+    const int nNone = Qt::NoModifier;
+    const QStringList ab = {u"A"_s, u"B"_s};
+    const QStringList z = {u"Z"_s};
+    QTest::newRow("in the suggestions, adds")
+        << u"suggestions"_s << nEnter << nNone << 1 << false << QStringList{u"A"_s}
+        << QStringList{u"Z"_s, u"B"_s} << EKeyResult::Changed;
+    QTest::newRow("in the chosen list, removes")
+        << u"chosen"_s << nEnter << nNone << 0 << false << QStringList{u"A"_s, u"B"_s, u"Z"_s}
+        << QStringList() << EKeyResult::Changed;
+    QTest::newRow("the keypad's Enter")
+        << u"suggestions"_s << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 0 << false
+        << QStringList{u"B"_s} << QStringList{u"Z"_s, u"A"_s} << EKeyResult::Changed;
+    QTest::newRow("no suggestion selected")
+        << u"suggestions"_s << nEnter << nNone << -1 << false << ab << z << EKeyResult::Unchanged;
+    QTest::newRow("no chosen item selected")
+        << u"chosen"_s << nEnter << nNone << -1 << false << ab << z << EKeyResult::Unchanged;
+    QTest::newRow("a one-item list refuses a second")
+        << u"suggestions"_s << nEnter << nNone << 0 << true << ab << z << EKeyResult::Unchanged;
+    QTest::newRow("another key") << u"suggestions"_s << int(Qt::Key_Space) << nNone << 0 << false
+                                 << ab << z << EKeyResult::NotHandled;
+    QTest::newRow("another control")
+        << u"title"_s << nEnter << nNone << 0 << false << ab << z << EKeyResult::NotHandled;
+}
+
+// Enter moves the selected item to the other list, as the add and remove
+// buttons do, and is the pair's key in either list even when nothing moves.
+void TestSuggestionListPair::enterKey()
+{
+    QFETCH(QString, list);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, selected);
+    QFETCH(bool, oneItemOnly);
+    QFETCH(QStringList, suggestionsAfter);
+    QFETCH(QStringList, chosenAfter);
+    QFETCH(CSuggestionListPair::EKeyResult, result);
+
+    CPairOwner owner;
+    owner.m_pair.m_bOneItemOnly = oneItemOnly;
+    owner.Fill({u"A"_s, u"B"_s}, {u"Z"_s});
+    const QObject* pWatched = list == u"title"_s ? static_cast<QObject*>(owner.m_pair.m_pTitleCombo)
+                              : list == u"chosen"_s ? owner.m_pair.m_pChosen
+                                                    : owner.m_pair.m_pSuggestions;
+    Select(list == u"chosen"_s ? owner.m_pair.m_pChosen : owner.m_pair.m_pSuggestions, selected);
+    const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(owner.m_pair.HandleEnterKey(pWatched, event), result);
+
+    QCOMPARE(owner.Suggestions(), suggestionsAfter);
+    QCOMPARE(owner.Chosen(), chosenAfter);
+    QCOMPARE(m_pUi->MessageIds(), oneItemOnly ? QList<int>{IDS_ONLY_ONE_ITEM} : QList<int>());
 }
 
 void TestSuggestionListPair::layoutArithmetic_data()

@@ -1,5 +1,6 @@
 #include "FakeUserInterface.h"
 #include "IsolatedEnvironment.h"
+#include "LineEditStart.h"
 #include "app/OptionsCommand.h"
 #include "app/OptionsDlg.h"
 #include "product/Settings.h"
@@ -46,6 +47,8 @@ private slots:
     void changeBrowsesFromEdit();
     void okWithEmptyFolderRefusesUntilChosen();
     void okStoresEditText();
+    void folderShowsItsStart_data();
+    void folderShowsItsStart();
 
 private:
     static QLineEdit* Edit(COptionsDlg& dialog);
@@ -157,6 +160,34 @@ void TestOptionsDialog::okStoresEditText()
     QCOMPARE(CSettings::Instance().GetResumeFolder(), u"/new/resumes"_s);
     QCOMPARE(StoredFolder(), u"/new/resumes"_s);
     QVERIFY(ui.m_messages.isEmpty());
+}
+
+void TestOptionsDialog::folderShowsItsStart_data()
+{
+    QTest::addColumn<QString>("button"); // empty: the folder the dialog opens with
+
+    QTest::newRow("opened with") << QString();
+    QTest::newRow("chosen in the browser") << u"changeButton"_s;
+    QTest::newRow("the default") << u"useDefaultButton"_s;
+}
+
+// However the folder comes into the box, the box shows the start of its
+// path, also when the path is longer than the box.
+void TestOptionsDialog::folderShowsItsStart()
+{
+    QFETCH(QString, button);
+    CFakeUserInterface ui;
+    ui.m_folders.push_back(u"/home/ann/Documents/Applications/Hospitals of the Miami Valley"_s);
+    COptionsDlg dialog;
+    dialog.SetFolder(u"/home/ann/Documents/Applications/Nursing homes and clinics"_s);
+    if (!button.isEmpty())
+        Click(dialog, button);
+    QLineEdit* pEdit = Edit(dialog);
+    pEdit->setFixedWidth(pEdit->fontMetrics().horizontalAdvance(pEdit->text()) / 2);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QString strWhy = WhyStartHidden(*pEdit);
+    QVERIFY2(strWhy.isEmpty(), qPrintable(strWhy));
 }
 
 QTEST_MAIN(TestOptionsDialog)
