@@ -56,6 +56,9 @@ void AddFormRow(QGridLayout* pGrid, int nRow, QLabel* pStar, QLabel* pLabel,
     for (QWidget* pField : fields)
     {
         pFields->addWidget(pField);
+        // A dash between a phone number's parts is a label, not a field.
+        if (pField->focusPolicy() == Qt::NoFocus)
+            continue;
         if (pField->accessibleName().isEmpty())
             pField->setAccessibleName(strCaption);
         if (pField != fields.first() || pField->accessibleName() != strCaption)
