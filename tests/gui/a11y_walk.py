@@ -206,10 +206,16 @@ def walk_program(pyatspi, app_process):
     if not tabs:
         walk.visit(frame, (0, ), "main window")
     for tab in tabs:
-        # The tab's action switches the page; the page shows once the
-        # window has processed it.
+        # The tab's action switches the page; Qt marks the current tab
+        # focused while the tab bar has the focus (a page may take it into
+        # one of its fields: then a moment's wait has to do).
         tab.queryAction().doAction(0)
-        time.sleep(0.5)
+        try:
+            wait_for("the page " + tab.name, lambda: tab if tab.getState().contains(
+                pyatspi.STATE_FOCUSED) else None, 2)
+        except TimeoutError:
+            pass
+        time.sleep(0.3)
         walk.visit(frame, (0, ), "page '%s'" % tab.name)
         walk_item_dialog(pyatspi, app, frame, walk, tab.name)
     print("focusable controls: %d" % walk.focusable)
