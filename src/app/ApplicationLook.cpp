@@ -1,5 +1,6 @@
 #include "app/ApplicationLook.h"
 
+#include "app/FocusFrameStyle.h"
 #include "platform/ProfileValues.h"
 
 #include <QApplication>
@@ -131,7 +132,8 @@ int Apply(int nLook)
         nLook = kDefault;
     NativeStyleName(); // remembered before the first change
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QApplication::setStyle(StyleName(nLook));
+    // Every look shows the keyboard focus plainly.
+    QApplication::setStyle(new CFocusFrameStyle(StyleName(nLook)));
     QApplication::setPalette(Palette(nLook));
     QApplication::restoreOverrideCursor();
     WriteProfileInt(kLookValue, nLook);

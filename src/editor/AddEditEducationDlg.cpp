@@ -193,6 +193,7 @@ void CAddEditEducationDlg::SaveMembers()
 void CAddEditEducationDlg::CreateControls()
 {
     m_pYearCombo = NewCombo(u"yearCombo"_s, kYearUnits, false);
+    m_pYearCombo->setAccessibleName(LoadText(EText::YearName));
     m_pDegreeCombo = NewCombo(u"degreeCombo"_s, kNameUnits, true);
     m_pSchoolCombo = NewCombo(u"schoolCombo"_s, kNameUnits, true);
     m_pCityEdit = new QLineEdit(this);

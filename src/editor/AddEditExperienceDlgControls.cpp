@@ -81,6 +81,8 @@ QWidget* CAddEditExperienceDlg::CreateDatesAndPlace()
     auto* pDates = new QGridLayout;
     m_pStartMonth = NewList(u"startMonthCombo"_s, kMonthWidth);
     m_pStartYear = NewList(u"startYearCombo"_s, kYearWidth);
+    m_pStartMonth->setAccessibleName(LoadText(EText::StartMonthName));
+    m_pStartYear->setAccessibleName(LoadText(EText::StartYearName));
     AddFormRow(pDates, 0, NewRequiredStar(this, u"startDateStar"_s),
                NewLabel(this, u"startDateLabel"_s, LoadText(EText::StartDateLabel)),
                {m_pStartMonth, m_pStartYear});
@@ -90,6 +92,8 @@ QWidget* CAddEditExperienceDlg::CreateDatesAndPlace()
     pDates->addWidget(m_pCurrentCheck, 1, 0, 1, 2, Qt::AlignLeft);
     m_pEndMonth = NewList(u"endMonthCombo"_s, kMonthWidth);
     m_pEndYear = NewList(u"endYearCombo"_s, kYearWidth);
+    m_pEndMonth->setAccessibleName(LoadText(EText::EndMonthName));
+    m_pEndYear->setAccessibleName(LoadText(EText::EndYearName));
     AddFormRow(pDates, 2, nullptr, NewLabel(this, u"endDateLabel"_s, LoadText(EText::EndDateLabel)),
                {m_pEndMonth, m_pEndYear});
     pDates->setRowStretch(3, 1);
@@ -136,13 +140,20 @@ QWidget* CAddEditExperienceDlg::CreateDuties()
     m_pDutyPanel->setMinimumSize(kDutyPanelWidth, kDutyPanelHeight);
     m_pSuggestions = new COLEDragAndDropListBox(m_pDutyPanel);
     m_pSuggestions->setObjectName(u"suggestionList"_s);
-    m_pAddButton = NewListPairButton(m_pDutyPanel, u"addButton"_s, QStyle::SP_ArrowDown);
-    m_pRemoveButton = NewListPairButton(m_pDutyPanel, u"removeButton"_s, QStyle::SP_ArrowUp);
+    m_pAddButton = NewListPairButton(m_pDutyPanel, u"addButton"_s, QStyle::SP_ArrowDown,
+                                     LoadText(EText::AddToResumeName));
+    m_pRemoveButton = NewListPairButton(m_pDutyPanel, u"removeButton"_s, QStyle::SP_ArrowUp,
+                                        LoadText(EText::RemoveFromResumeName));
     m_pChosen = new COLEDragAndDropListBox(m_pDutyPanel);
     m_pChosen->setObjectName(u"chosenList"_s);
-    m_pUpButton = NewListPairButton(m_pDutyPanel, u"upButton"_s, QStyle::SP_ArrowUp);
+    // The group box's title is the lists' only caption; each says its part.
+    m_pSuggestions->setAccessibleName(LoadText(EText::SuggestionsListLabel));
+    m_pChosen->setAccessibleName(LoadText(EText::ChosenListLabel));
+    m_pUpButton = NewListPairButton(m_pDutyPanel, u"upButton"_s, QStyle::SP_ArrowUp,
+                                    LoadText(EText::MoveUpName));
     m_pUpButton->setToolTip(LoadText(EText::MoveItemUpTip));
-    m_pDownButton = NewListPairButton(m_pDutyPanel, u"downButton"_s, QStyle::SP_ArrowDown);
+    m_pDownButton = NewListPairButton(m_pDutyPanel, u"downButton"_s, QStyle::SP_ArrowDown,
+                                      LoadText(EText::MoveDownName));
     m_pDownButton->setToolTip(LoadText(EText::MoveItemDownTip));
     m_pOwnWords = new COwnWordsBox(m_pDutyPanel);
     // The box takes its room below the lists, which keep theirs.

@@ -1,5 +1,6 @@
 #include "editor/ItemPage.h"
 
+#include "editor/FormRows.h"
 #include "editor/ItemPageLayout.h"
 #include "editor/TitleRow.h"
 #include "editor/controls/StandardIcon.h"
@@ -37,6 +38,8 @@ CItemPage::CItemPage(const QString& strSectionKey, QWidget* pParent)
 
 void CItemPage::CreateFrame(QWidget* pView)
 {
+    // The page's tab names its list of items for screen readers.
+    pView->setAccessibleName(AccessibleLabelText(windowTitle()));
     CreateSectionTitleRow(this, m_pTitleLabel, m_pTitleCombo);
 
     m_pAddButton =
@@ -81,6 +84,7 @@ QToolButton* CItemPage::NewMoveButton(const QString& strName, bool bUp)
     pButton->setObjectName(strName);
     pButton->setIcon(StandardIcon(style(), bUp ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown));
     pButton->setToolTip(LoadText(bUp ? EText::MoveItemUpTip : EText::MoveItemDownTip));
+    pButton->setAccessibleName(LoadText(bUp ? EText::MoveUpName : EText::MoveDownName));
     pButton->setAutoRaise(true);
     pButton->setEnabled(false);
     return pButton;

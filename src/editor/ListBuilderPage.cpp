@@ -2,6 +2,7 @@
 
 #include "document/VitaforgeDoc.h"
 #include "editor/EditTextStart.h"
+#include "editor/FormRows.h"
 #include "editor/ListPairButton.h"
 #include "editor/OwnWordsBox.h"
 #include "editor/OwnWordsLibrary.h"
@@ -69,6 +70,8 @@ void CListBuilderPage::CreateLists(bool bOneItemOnly)
     m_pChosenLabel = MakeListLabel(this, u"chosenLabel"_s, EText::ChosenListLabel);
     m_pChosen = new COLEDragAndDropListBox(this);
     m_pChosen->setObjectName(u"chosenList"_s);
+    m_pSuggestions->setAccessibleName(AccessibleLabelText(m_pSuggestionsLabel->text()));
+    m_pChosen->setAccessibleName(AccessibleLabelText(m_pChosenLabel->text()));
     m_pChosen->SetSingleItem(bOneItemOnly);
     m_pChosen->setContextMenuPolicy(Qt::CustomContextMenu);
     for (COLEDragAndDropListBox* pList : {m_pSuggestions, m_pChosen})
@@ -77,11 +80,15 @@ void CListBuilderPage::CreateLists(bool bOneItemOnly)
 
 void CListBuilderPage::CreateButtons()
 {
-    m_pAddButton = NewListPairButton(this, u"addButton"_s, QStyle::SP_ArrowDown);
-    m_pRemoveButton = NewListPairButton(this, u"removeButton"_s, QStyle::SP_ArrowUp);
-    m_pUpButton = NewListPairButton(this, u"upButton"_s, QStyle::SP_ArrowUp);
+    m_pAddButton = NewListPairButton(this, u"addButton"_s, QStyle::SP_ArrowDown,
+                                     LoadText(EText::AddToResumeName));
+    m_pRemoveButton = NewListPairButton(this, u"removeButton"_s, QStyle::SP_ArrowUp,
+                                        LoadText(EText::RemoveFromResumeName));
+    m_pUpButton =
+        NewListPairButton(this, u"upButton"_s, QStyle::SP_ArrowUp, LoadText(EText::MoveUpName));
     m_pUpButton->setToolTip(LoadText(EText::MoveItemUpTip));
-    m_pDownButton = NewListPairButton(this, u"downButton"_s, QStyle::SP_ArrowDown);
+    m_pDownButton = NewListPairButton(this, u"downButton"_s, QStyle::SP_ArrowDown,
+                                      LoadText(EText::MoveDownName));
     m_pDownButton->setToolTip(LoadText(EText::MoveItemDownTip));
 }
 

@@ -5,10 +5,12 @@
 #include <QToolButton>
 
 QToolButton* NewListPairButton(QWidget* pParent, const QString& strName,
-                               QStyle::StandardPixmap icon)
+                               QStyle::StandardPixmap icon, const QString& strTitle)
 {
     auto* pButton = new QToolButton(pParent);
     pButton->setObjectName(strName);
+    pButton->setAccessibleName(strTitle);
+    pButton->setToolTip(strTitle);
     pButton->setIcon(StandardIcon(pParent->style(), icon));
     pButton->setAutoRaise(true);
     pButton->setEnabled(false);

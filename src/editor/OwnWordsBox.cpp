@@ -23,6 +23,7 @@ COwnWordsBox::COwnWordsBox(QWidget* pParent) : QWidget(pParent)
     m_pEdit = new QPlainTextEdit(this);
     m_pEdit->setObjectName(u"ownWordsEdit"_s);
     m_pEdit->setPlaceholderText(LoadText(EText::OwnWordsHint));
+    m_pEdit->setAccessibleName(LoadText(EText::OwnWordsName));
     m_pEdit->setTabChangesFocus(true);
     const QFontMetrics metrics(m_pEdit->font());
     const QMargins margins = m_pEdit->contentsMargins();

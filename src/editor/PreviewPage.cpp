@@ -35,6 +35,7 @@ CPreviewPage::CPreviewPage(const QString& strSectionKey, QWidget* pParent)
     for (const EResumeDesign design : AllResumeDesigns())
         m_pDesignCombo->addItem(DesignName(design), int(design));
     m_pEdit->setObjectName(u"previewEdit"_s);
+    m_pEdit->setAccessibleName(LoadString(IDS_TAB_PREVIEW));
 
     auto* pDesignRow = new QHBoxLayout;
     pDesignRow->addWidget(pLabel);

@@ -1,6 +1,7 @@
 #include "editor/VitaforgePropertySheet.h"
 
 #include "editor/VitaforgePage.h"
+#include "product/Strings.h"
 
 #include <QScopedValueRollback>
 #include <QShortcut>
@@ -10,6 +11,8 @@ using namespace Qt::Literals::StringLiterals;
 CVitaforgePropertySheet::CVitaforgePropertySheet(QWidget* pParent) : QTabWidget(pParent)
 {
     setObjectName(u"pageSheet"_s);
+    // The tab widget takes the focus for its tab bar; screen readers name it.
+    setAccessibleName(LoadText(EText::PagesName));
     connect(this, &QTabWidget::currentChanged, this, &CVitaforgePropertySheet::OnCurrentChanged);
     BindTabKeys();
 }

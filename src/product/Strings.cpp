@@ -214,6 +214,30 @@ QString LoadText(EText text)
         return u"Résumé"_s;
     case EText::RunningPageNumber:
         return u"Page %1 of %2"_s;
+    case EText::StartMonthName:
+        return u"Start month"_s;
+    case EText::StartYearName:
+        return u"Start year"_s;
+    case EText::EndMonthName:
+        return u"End month"_s;
+    case EText::EndYearName:
+        return u"End year"_s;
+    case EText::YearName:
+        return u"Year"_s;
+    case EText::AddToResumeName:
+        return u"Add to résumé"_s;
+    case EText::RemoveFromResumeName:
+        return u"Remove from résumé"_s;
+    case EText::MoveUpName:
+        return u"Move up"_s;
+    case EText::MoveDownName:
+        return u"Move down"_s;
+    case EText::RequiredDescription:
+        return u"required"_s;
+    case EText::OwnWordsName:
+        return u"Your own words"_s;
+    case EText::PagesName:
+        return u"Résumé pages"_s;
     case EText::DesignLabel:
         return u"Design:"_s;
     case EText::DesignAccessibleName:

@@ -147,10 +147,22 @@ enum class EText
     ResumeFileTitle,       // "%1 – Résumé": the title of an exported file, %1 the name
     ResumeFileTitleNoName, // "Résumé": that title when the contact has no name
     RunningPageNumber,     // "Page %1 of %2" in the header of page 2 and later
-    DesignLabel,           // "Design:" on the Preview page
-    DesignAccessibleName,  // "Design": the Preview page's list of designs, for screen readers
-    DesignToolTip,         // what choosing a design does, on that list
-    StepChangeDesign,      // "Change Design": the undo step of a design chosen
+    StartMonthName,  // "Start month": the experience dialog's start month box, for screen readers
+    StartYearName,   // "Start year": its start year box
+    EndMonthName,    // "End month": its end month box
+    EndYearName,     // "End year": its end year box
+    YearName,        // "Year": the education dialog's year box, for screen readers
+    AddToResumeName, // "Add to résumé": the arrow that moves suggestions to the résumé
+    RemoveFromResumeName, // "Remove from résumé": the arrow that moves them back
+    MoveUpName,           // "Move up": the arrow that moves an item up
+    MoveDownName,         // "Move down": the arrow that moves an item down
+    RequiredDescription,  // "required": told by screen readers on each required field
+    OwnWordsName,         // "Your own words": the own-words box, for screen readers
+    PagesName,   // "Résumé pages": the tabbed pages of the main window, for screen readers
+    DesignLabel, // "Design:" on the Preview page
+    DesignAccessibleName, // "Design": the Preview page's list of designs, for screen readers
+    DesignToolTip,        // what choosing a design does, on that list
+    StepChangeDesign,     // "Change Design": the undo step of a design chosen
     // %1 (as given) names no design; %2 the designs there are, comma-separated
     CliUnknownDesign,
     DesignClassic,          // "Classic"

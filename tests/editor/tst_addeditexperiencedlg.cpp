@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "product/Strings.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -41,6 +42,8 @@ private slots:
     void enterInDutyListMovesAndKeepsDialogOpen_data();
     void enterInDutyListMovesAndKeepsDialogOpen();
     void longTextsShowTheirStart();
+    void screenReadersNameEachControl_data();
+    void screenReadersNameEachControl();
 
 private:
     template <typename T> static T* Find(const CAddEditExperienceDlg& dlg, const QString& strName)
@@ -543,6 +546,55 @@ void TestAddEditExperienceDlg::longTextsShowTheirStart()
         const QString strWhy = WhyStartHidden(*Find<QLineEdit>(dlg, strName));
         QVERIFY2(strWhy.isEmpty(), qPrintable(strWhy));
     }
+}
+
+// Each row: a control, the name a screen reader says for it (its accessible
+// name, and on Linux for a combo box the text of a label tied to it), and
+// whether it is said to be required.
+void TestAddEditExperienceDlg::screenReadersNameEachControl_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("required");
+
+    QTest::newRow("start month") << u"startMonthCombo"_s << u"Start month"_s << true;
+    QTest::newRow("start year") << u"startYearCombo"_s << u"Start year"_s << true;
+    QTest::newRow("end month") << u"endMonthCombo"_s << u"End month"_s << false;
+    QTest::newRow("end year") << u"endYearCombo"_s << u"End year"_s << false;
+    QTest::newRow("state") << u"stateCombo"_s << u"City, State, Zip"_s << true;
+    QTest::newRow("position") << u"positionEdit"_s << u"Position"_s << true;
+    QTest::newRow("suggestions") << u"suggestionList"_s << u"Suggestions"_s << false;
+    QTest::newRow("chosen") << u"chosenList"_s << u"In your résumé"_s << false;
+    QTest::newRow("add") << u"addButton"_s << u"Add to résumé"_s << false;
+    QTest::newRow("remove") << u"removeButton"_s << u"Remove from résumé"_s << false;
+    QTest::newRow("up") << u"upButton"_s << u"Move up"_s << false;
+    QTest::newRow("down") << u"downButton"_s << u"Move down"_s << false;
+}
+
+void TestAddEditExperienceDlg::screenReadersNameEachControl()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(bool, required);
+    CAddEditExperienceDlg dlg;
+    dlg.m_selectedProfession = u"Registered Nurse"_s;
+    QVERIFY(dlg.InitDialog());
+    QWidget* pControl = Find<QWidget>(dlg, control);
+    QAccessibleInterface* pAccessible = QAccessible::queryAccessibleInterface(pControl);
+    QVERIFY(pAccessible);
+    QStringList said = {pControl->accessibleName()};
+    if (qobject_cast<QComboBox*>(pControl))
+    {
+        // Qt's bridge on Linux says a combo box's current text as its name.
+        said.clear();
+        for (const auto& [pLabel, relation] : pAccessible->relations(QAccessible::Label))
+            said.append(pLabel->text(QAccessible::Name));
+    }
+    else
+        said.append(pAccessible->text(QAccessible::Name));
+    QVERIFY2(said.contains(name), qPrintable(said.join(u" | "_s)));
+    QCOMPARE(pAccessible->text(QAccessible::Description) == LoadText(EText::RequiredDescription),
+             required);
 }
 
 QTEST_MAIN(TestAddEditExperienceDlg)

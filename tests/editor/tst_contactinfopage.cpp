@@ -543,7 +543,15 @@ void TestContactInfoPage::starsAreRedOtherLabelsAreNot()
         {u"altPhoneDash1"_s, u"-"_s},
         {u"altPhoneDash2"_s, u"-"_s},
     };
-    const QList<QLabel*> labels = page.findChildren<QLabel*>();
+    // The labels only screen readers find are never shown.
+    QList<QLabel*> labels;
+    for (QLabel* pLabel : page.findChildren<QLabel*>())
+    {
+        if (pLabel->objectName().endsWith(u"AccessibleLabel"_s))
+            QVERIFY(pLabel->isHidden());
+        else
+            labels.append(pLabel);
+    }
     QCOMPARE(labels.size(), texts.size());
     for (const QLabel* pLabel : labels)
     {
