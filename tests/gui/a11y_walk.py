@@ -38,10 +38,29 @@ def start_display():
     os.close(write_end)
     with os.fdopen(read_end) as reader:
         number = reader.readline().strip()
-    if not number:
+    if not number or not accepts_connections(number):
         xvfb.kill()
         skip("Xvfb did not start")
     return xvfb, ":" + number
+
+
+def accepts_connections(number, seconds=10):
+    """Waits until the display's socket takes a connection: the number can
+    come before the server listens, and a program started then cannot open
+    the display."""
+    import socket
+    path = "/tmp/.X11-unix/X" + number
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        probe = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            probe.connect(path)
+            return True
+        except OSError:
+            time.sleep(0.1)
+        finally:
+            probe.close()
+    return False
 
 
 def outer(argv):
