@@ -143,7 +143,14 @@ void CQtUserInterface::ShowProgress(const QString& strText)
 
 void CQtUserInterface::ShowFileSaved(const QString& strPath)
 {
-    if (auto* pFrame = qobject_cast<QMainWindow*>(Owner()))
+    // The window that asked for the file; when none is active (the file
+    // dialog has just closed and no window has the focus back yet), the
+    // program's visible main window.
+    auto* pFrame = qobject_cast<QMainWindow*>(Owner());
+    for (QWidget* pWidget : QApplication::topLevelWidgets())
+        if (!pFrame && pWidget->isVisible())
+            pFrame = qobject_cast<QMainWindow*>(pWidget);
+    if (pFrame)
         ShowSavedFileNote(*pFrame->statusBar(), strPath);
 }
 
