@@ -1,3 +1,4 @@
+#include "LibreOfficeLines.h"
 #include "PagingDocuments.h"
 #include "PdfContents.h"
 #include "StyledResume.h"
@@ -43,41 +44,6 @@ namespace
 constexpr int kConversionTimeoutMs = 90000;
 // How far, in points, a word may stand from where the page puts it.
 constexpr qreal kTolerance = 1.5;
-
-// The lines of a document as a plain-text export shows them: a line
-// separator breaks the line, a bullet item starts with the bullet.
-QStringList ExpectedLines(const QTextDocument& doc)
-{
-    QStringList lines;
-    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
-    {
-        QStringList parts = block.text().split(QChar::LineSeparator);
-        if (block.textList())
-            parts.first().prepend(u'•');
-        for (const QString& strPart : std::as_const(parts))
-            lines << strPart.trimmed();
-    }
-    return lines;
-}
-
-// LibreOffice's text export indents a bullet and puts a space after it.
-QStringList ExportedLines(const QByteArray& text)
-{
-    QString strText = QString::fromUtf8(text);
-    if (strText.startsWith(QChar::ByteOrderMark))
-        strText.remove(0, 1);
-    QStringList lines;
-    for (const QString& strLine : strText.split(u'\n'))
-    {
-        QString strTrimmed = strLine.trimmed();
-        if (strTrimmed.startsWith(u'•'))
-            strTrimmed = u'•' + strTrimmed.mid(1).trimmed();
-        lines << strTrimmed;
-    }
-    while (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
 
 // The words of a page in lines, top down, each line's words left to right.
 QList<QList<CPdfWord>> WordLines(const QList<CPdfWord>& words)

@@ -1,3 +1,4 @@
+#include "LibreOfficeLines.h"
 #include "RichTextMarkup.h"
 #include "StyledResume.h"
 #include "TestFiles.h"
@@ -56,22 +57,6 @@ const QString kResume =
     u"[•]Cut waiting times — “measured”\n[•]{braces} and back\\\\slashes\n"
     u"[li=36]Note\tafter a tab\n[r]Right"_s;
 
-// The lines of a document as a plain-text export shows them: a line
-// separator breaks the line, a bullet item starts with the bullet.
-QStringList ExpectedLines(const QTextDocument& doc)
-{
-    QStringList lstLines;
-    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
-    {
-        QStringList lstParts = block.text().split(QChar::LineSeparator);
-        if (block.textList())
-            lstParts.first().prepend(u'•');
-        for (const QString& strPart : std::as_const(lstParts))
-            lstLines << strPart.trimmed();
-    }
-    return lstLines;
-}
-
 // A word in a PDF page and its box, in points from the top left corner.
 struct CPdfWord
 {
@@ -106,24 +91,6 @@ std::optional<CPdfWord> FirstWord(const QList<CPdfWord>& lstWords, const QString
     return std::nullopt;
 }
 
-// LibreOffice's text export indents a bullet and puts a space after it.
-QStringList ExportedLines(const QByteArray& text)
-{
-    QString strText = QString::fromUtf8(text);
-    if (strText.startsWith(QChar::ByteOrderMark))
-        strText.remove(0, 1);
-    QStringList lstLines;
-    for (const QString& strLine : strText.split(u'\n'))
-    {
-        QString strTrimmed = strLine.trimmed();
-        if (strTrimmed.startsWith(u'•'))
-            strTrimmed = u'•' + strTrimmed.mid(1).trimmed();
-        lstLines << strTrimmed;
-    }
-    while (!lstLines.isEmpty() && lstLines.last().isEmpty())
-        lstLines.removeLast();
-    return lstLines;
-}
 } // namespace
 
 void TestRtfLibreOffice::initTestCase()
